@@ -17,7 +17,13 @@
 // - Summaries: the text messages' and then the attachments' comparison of every room's summary
 //   checksum with the server's, all agreeing, as the first synchronisation ends;
 // - Pictures: every user's picture arriving, one announcement each, with a picture of every user
-//   in the profile's cache and a widget of every user listening, also against storing them alone.
+//   in the profile's cache and a widget of every user listening, also against storing them alone;
+// - NewRoom: a new room of that many colleagues at the top of the room list, until its item is
+//   painted (its intercom summary asks for every member's runtime user);
+// - RoomsMoving: a new message in every other room of the list, a connection's share a turn, the
+//   list taking the new order between the shares;
+// - PresenceFlow: one in 21 of a room's members going offline or coming online every second, each
+//   change its own announcement, with the room's member pane shown.
 // The coalesced timers run on a clock that the bench moves a master tick at a time, so that a
 // turn is a tick's work and no case waits for time to pass. Each case's time is the processor
 // time of the window's thread; its counter is the longest turn of that thread. Printed at the end:
@@ -33,6 +39,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -88,6 +95,7 @@
 #include "model_types/UserPicture.h"
 #include "model_types/UserToRoomRelationSet.h"
 #include "model_types/UsersToRoomsChart.h"
+#include "network/impl/TcpConnectionThread.h"
 #include "platform/secret_store/VirtualSecretStoreBackend.h"
 #include "storage/impl/StorageImpl.h"
 #include "storage_cache/StorageCache.h"
@@ -496,6 +504,112 @@ void picturesArrive(benchmark::State& state, const char* what, bool withViews) {
 void StorePictures(benchmark::State& state) { picturesArrive(state, "StorePictures", false); }
 void Pictures(benchmark::State& state) { picturesArrive(state, "Pictures", true); }
 
+// A new room of mine with that many colleagues, stored as the synchronisation stores a room it
+// fetched (the room with all its memberships), newer than every other room of the list: until the
+// list has painted its item, whose intercom summary needs every member's runtime user.
+void NewRoom(benchmark::State& state) {
+  const int members = int(state.range(0));
+  for (auto _ : state) {
+    Company company(members, true);
+    company.addRooms(0, kBatch);
+    Turns setup;
+    company.turnUntilIdle(setup);
+    for (int i = 0; i < kTurnsToPaint; ++i) setup.step(tick);
+    constexpr qint64 kNewRoomId = kFirstRoomId + 900'000;
+    const qint64 lastMember = kFirstColleagueId + members - 1;
+    UserPool* pool = company.model()->userPool();
+    Turns arrival;
+    arrival.step([&] {
+      QList<UserToRoomRelation> relations{UserToRoomRelation(kMyUserId, kNewRoomId, UserToRoomRelationProperties())};
+      for (int i = 0; i < members; ++i)
+        relations.append(UserToRoomRelation(kFirstColleagueId + i, kNewRoomId, UserToRoomRelationProperties()));
+      company.engine()->roomEngine()->createRoom(Room(kNewRoomId, RoomType::Public, QStringLiteral("New room"),
+                                                      RoomProperties(), 1'000'000, 1'000'000),
+                                                 UserToRoomRelationSet(relations));
+    });
+    arrival.tickUntil([&] { return company.isIdle() && pool->findCUser(lastMember); });
+    for (int i = 0; i < kTurnsToPaint; ++i) arrival.step(tick);
+    report(state, "NewRoom", arrival);
+  }
+}
+
+// As many rooms of mine in the list, and a new message in every other one, handed over as the
+// connection hands messages over (a share a turn, which the controller stores together), the list
+// taking the new order on the tick after each share.
+void RoomsMoving(benchmark::State& state) {
+  const int rooms = int(state.range(0));
+  constexpr int kShare = network_impl::TcpConnectionThread::MaxMessagesHandledInATurn;
+  for (auto _ : state) {
+    Company company(2 * kBatch, true);
+    for (int first = 0; first < rooms; first += kBatch) company.addRooms(first, kBatch);
+    Turns setup;
+    company.turnUntilIdle(setup);
+    for (int i = 0; i < kTurnsToPaint; ++i) setup.step(tick);
+    const int moving = rooms / 2;
+    Turns turns;
+    for (int first = 0; first < moving; first += kShare) {
+      turns.step([&] {
+        QList<TextMessage> messages;
+        for (int k = first; k < std::min(first + kShare, moving); ++k) {
+          const qint64 roomId = kFirstRoomId + 2 * k;
+          messages.append(TextMessage(roomId * 10 + 1, company.colleague(k), roomId, 0, TextMessageType::Regular,
+                                      TextMarkupType::TextPlain, QStringLiteral("News %1").arg(k),
+                                      TextMessageProperties(), 200'000 + k, 200'000 + k));
+        }
+        company.engine()->textMessageEngine()->createTextMessages(messages);
+      });
+      turns.step(tick);
+    }
+    company.turnUntilIdle(turns);
+    for (int i = 0; i < kTurnsToPaint; ++i) turns.step(tick);
+    report(state, "RoomsMoving", turns);
+  }
+}
+
+// A room of mine of that many members, shown in its member pane with the room's online counter and
+// the window's permission watchers, and one in 21 of them going offline or coming online every
+// second (1,000 of 21,000), each change an announcement of its own that the connection hands over a
+// share a turn; the seconds' other ticks pass between.
+void PresenceFlow(benchmark::State& state) {
+  const int members = int(state.range(0));
+  const int perSecond = members / 21;
+  constexpr int kSeconds = 3;
+  constexpr int kShare = network_impl::TcpConnectionThread::MaxMessagesHandledInATurn;
+  constexpr int kTicksPerSecond = 1000 / GreenTimerContext::kMasterIntervalMillis;
+  Company company(members, true);
+  company.addRooms(0, 1);
+  QList<UserToRoomRelation> joining;
+  for (int i = 2; i < members; ++i)
+    joining.append(UserToRoomRelation(kFirstColleagueId + i, kFirstRoomId, UserToRoomRelationProperties()));
+  company.engine()->userToRoomRelationEngine()->createUserToRoomRelations(joining);
+  QObject watchers;
+  InRoomOnlineUsersWatcher::instance(kFirstRoomId, company.model());
+  watchAsTheWindowDoes(company.engine(), kFirstRoomId, &watchers);
+  std::unique_ptr<InRoomUserPane> pane = showMemberPane(company, kFirstRoomId);
+  Turns setup;
+  setup.tickUntil([&] { return company.isIdle() && memberCountShown(pane.get()) == members + 1; });
+  for (int i = 0; i < kTurnsToPaint; ++i) setup.step(tick);
+  UserPool* pool = company.model()->userPool();
+  int round = 0;
+  for (auto _ : state) {
+    Turns turns;
+    for (int second = 0; second < kSeconds; ++second, ++round) {
+      for (int first = 0; first < perSecond; first += kShare) {
+        turns.step([&] {
+          for (int i = first; i < std::min(first + kShare, perSecond); ++i) {
+            const bool online = (i + round) % 2 == 0;
+            pool->setPresenceStatuses(
+                {{kFirstColleagueId + i, online ? PresenceStatus::Available : PresenceStatus::Offline}});
+          }
+        });
+      }
+      for (int i = 0; i < kTicksPerSecond; ++i) turns.step(tick);
+    }
+    report(state, "PresenceFlow", turns);
+  }
+  pane.reset();
+}
+
 BENCHMARK(StoreRooms)->Arg(100)->Arg(10'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(FirstSync)->Arg(100)->Arg(10'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(Filter)->Arg(100)->Arg(10'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
@@ -510,6 +624,9 @@ BENCHMARK(SyncStart)->Arg(100)->Arg(10'000)->Unit(benchmark::kMillisecond)->UseM
 BENCHMARK(Summaries)->Arg(100)->Arg(10'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(StorePictures)->Arg(50)->Arg(5'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(Pictures)->Arg(50)->Arg(5'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(NewRoom)->Arg(15)->Arg(15'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(RoomsMoving)->Arg(100)->Arg(16'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(PresenceFlow)->Arg(210)->Arg(21'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 double longestMillis(const std::string& name) {
   const auto it = g_longestMicros.find(name);
@@ -563,6 +680,9 @@ int main(int argc, char** argv) {
   printCase(reporter, "SyncStart", "SyncStart/100", "SyncStart/10000");
   printCase(reporter, "Summaries", "Summaries/100", "Summaries/10000");
   printCase(reporter, "Pictures", "Pictures/50", "Pictures/5000");
+  printCase(reporter, "NewRoom", "NewRoom/15", "NewRoom/15000");
+  printCase(reporter, "RoomsMoving", "RoomsMoving/100", "RoomsMoving/16000");
+  printCase(reporter, "PresenceFlow", "PresenceFlow/210", "PresenceFlow/21000");
   const double store = timeOf(reporter, "StoreRooms/10000");
   const double sync = timeOf(reporter, "FirstSync/10000");
   if (store > 0 && sync > 0)

@@ -47,6 +47,8 @@ class CUser : public QObject {
   void onVideoFrameTimeout();
 
  private:
+  GreenTimer* lifetimeTimer(GreenTimer*& timer, void (CUser::*onTimeout)());
+
   qint64 m_userId;
   UserPool* m_pool;
   PresenceStatus m_presenceStatus = PresenceStatus::Undefined;

@@ -31,6 +31,7 @@ namespace model_impl {
 class MyRoomsOrder;
 class OnlineUsersWatcherIndex;
 class RoomIntercomSummaryWatcherIndex;
+class RoomDisplayNameWatcherIndex;
 }
 
 class Model : public QObject {
@@ -64,6 +65,7 @@ class Model : public QObject {
   model_impl::RoomIntercomSummaryWatcherIndex* roomIntercomSummaryWatcherIndex() const {
     return m_roomIntercomSummaryWatcherIndex;
   }
+  model_impl::RoomDisplayNameWatcherIndex* roomDisplayNameWatcherIndex() const { return m_roomDisplayNameWatcherIndex; }
 
   // -1 while unknown. Not cached: asks the network and, before login, the engine.
   qint64 myUserId() const;
@@ -115,6 +117,7 @@ class Model : public QObject {
   model_impl::OnlineUsersWatcherIndex* m_onlineUsersWatcherIndex = nullptr;
   model_impl::MyRoomsOrder* m_myRoomsOrder = nullptr;
   model_impl::RoomIntercomSummaryWatcherIndex* m_roomIntercomSummaryWatcherIndex = nullptr;
+  model_impl::RoomDisplayNameWatcherIndex* m_roomDisplayNameWatcherIndex = nullptr;
   // The engine's, kept once found: a filter over every room asks for every room's name, and
   // finding the watcher among the engine's children each time cost more than the name.
   mutable QPointer<RoomsDisplayNamesWatcher> m_roomsDisplayNamesWatcher;

@@ -5,6 +5,10 @@
 
 class Model;
 
+namespace model_impl {
+class RoomDisplayNameWatcherIndex;
+}
+
 class RoomDisplayNameWatcher : public QObject {
   Q_OBJECT
 
@@ -16,11 +20,11 @@ class RoomDisplayNameWatcher : public QObject {
  signals:
   void changed();
 
- private slots:
-  void onRoomDisplayNameChanged(qint64 roomId, qint64 myUserId);
-
  private:
+  friend class model_impl::RoomDisplayNameWatcherIndex;
+
   RoomDisplayNameWatcher(qint64 roomId, Model* model);
+  void onRoomDisplayNameChanged(qint64 roomId, qint64 myUserId);
 
   qint64 m_roomId;
   Model* m_model;

@@ -17,6 +17,8 @@
 template <typename Entity, typename Key, auto primaryKeyOf>
 class EntitySetAlgorithms {
  public:
+  // A batch smaller than the list by this factor goes in one entity at a time.
+  static constexpr qsizetype kFewOfTheList = 32;
   EntitySetAlgorithms() = delete;
 
   static Key keyOf(const Entity& entity) { return std::invoke(primaryKeyOf, entity); }
@@ -57,7 +59,8 @@ class EntitySetAlgorithms {
   }
 
   // Puts a batch in as sortedInsert would one by one, the later of equal keys winning, with one
-  // pass over the list instead of a move of its tail per entity.
+  // pass over the list instead of a move of its tail per entity. A batch of a few into a long list
+  // is put in one by one all the same: a move of the tail costs less than a copy of every entity.
   static void sortedMerge(QList<Entity>* list, QList<Entity> entities) {
     std::stable_sort(entities.begin(), entities.end(),
                      [](const Entity& a, const Entity& b) { return keyOf(a) < keyOf(b); });
@@ -66,6 +69,11 @@ class EntitySetAlgorithms {
       return;
     if (list->isEmpty() || keyOf(list->constLast()) < keyOf(entities.constFirst())) {
       list->append(entities);
+      return;
+    }
+    if (entities.size() * kFewOfTheList < list->size()) {
+      for (const Entity& entity : std::as_const(entities))
+        sortedInsert(list, entity);
       return;
     }
     QList<Entity> merged;

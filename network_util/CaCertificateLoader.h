@@ -16,8 +16,9 @@ class CaCertificateLoader {
   CaCertificateLoader() = delete;
 
   // Loads them once per process; a call while another thread loads them waits until they are in
-  // the default configuration. Called before each TLS connection is made, so that reading the
-  // bundles (tens of milliseconds) is paid by the first connection, not by the start.
+  // the default configuration. The server connection calls it on its own thread before its socket
+  // is made, so that reading the bundles (tens of milliseconds) is paid by the first connection,
+  // neither by the start nor by the window's thread.
   static void ensureExtraCaCertificatesLoaded();
   // The same on a pool thread, so that the first connection usually finds them loaded; started
   // once the first window has been drawn.

@@ -59,8 +59,8 @@ void RoomEngineImpl::createRoom(const Room& room, const UserToRoomRelationSet& u
     }
   }
   m_storage->roomDao()->insertOrReplaceRoom(room);
-  for (const UserToRoomRelation& relation : userToRoomRelations)
-    m_storage->userToRoomRelationDao()->insertOrReplaceUserToRoomRelation(relation);
+  // Together, many rows a statement: a new room of a company may have thousands of members.
+  m_storage->userToRoomRelationDao()->insertOrReplaceUserToRoomRelations(userToRoomRelations.list());
   emit engineEvent(RoomCreatedEngineEvent(room.roomId()));
 }
 

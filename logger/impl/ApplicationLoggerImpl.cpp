@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QGlobalStatic>
+#include <QLoggingCategory>
 
 #include <atomic>
 #include <cstring>
@@ -23,8 +24,34 @@ Q_GLOBAL_STATIC(ApplicationLoggerImpl, g_instance)
 // go there.
 std::atomic<QtMessageHandler> g_previousHandler{nullptr};
 
+// The least severe level the configuration lets through. Qt asks the category filter below whether
+// a category's debug, info and warning lines are enabled, and code that asks before it formats a
+// line (qCDebug, isDebugEnabled()) makes none that no log would take. Read under Qt's registry
+// lock, so it is an atomic and not the configuration behind the logger's mutex.
+std::atomic<int> g_severityTaken{LogSeverity::Debug};
+// The filter in place before ours (Qt's own, which applies the logging rules); ours narrows it.
+std::atomic<QLoggingCategory::CategoryFilter> g_previousCategoryFilter{nullptr};
+
+void filterCategory(QLoggingCategory* category) {
+  if (const QLoggingCategory::CategoryFilter previous = g_previousCategoryFilter.load()) previous(category);
+  const int taken = g_severityTaken.load();
+  // Critical lines always reach the handler: a crash text is written whatever the severity.
+  if (taken < LogSeverity::Debug) category->setEnabled(QtDebugMsg, false);
+  if (taken < LogSeverity::Info) category->setEnabled(QtInfoMsg, false);
+  if (taken < LogSeverity::Warning) category->setEnabled(QtWarningMsg, false);
+}
+
+// Qt asks every category anew when a filter is installed.
+void takeSeverity(const LogSeverity& severity) {
+  if (g_severityTaken.exchange(severity.toInt()) == severity.toInt()) return;
+  QLoggingCategory::installFilter(filterCategory);
+}
+
 void restoreDefaultMessageHandler() {
   qInstallMessageHandler(nullptr);
+  // Qt's default handler prints every line again, as before the logger.
+  g_severityTaken.store(LogSeverity::Debug);
+  QLoggingCategory::installFilter(g_previousCategoryFilter.exchange(nullptr));
 }
 
 bool isCrashText(QtMsgType type, const QMessageLogContext& context) {
@@ -54,6 +81,11 @@ void GlobalMessageHandler(QtMsgType type, const QMessageLogContext& context, con
 
 ApplicationLoggerImpl::ApplicationLoggerImpl() {
   qRegisterMetaType<LogEvent>("LogEvent");
+  // Before the first configuration, which narrows what it lets through. Installed again once the
+  // filter before it is known, so that every category is asked through both.
+  const QLoggingCategory::CategoryFilter previous = QLoggingCategory::installFilter(filterCategory);
+  g_previousCategoryFilter.store(previous == filterCategory ? nullptr : previous);
+  QLoggingCategory::installFilter(filterCategory);
   // Applied without a word: the application's stored setting replaces it before long and says what
   // is in force then. Told here, its lines would reach the terminal through the handler in place
   // before ours, naming files and folders that setting may well turn off.
@@ -91,6 +123,7 @@ void ApplicationLoggerImpl::setConfig(const ApplicationLoggerConfig& config) {
 void ApplicationLoggerImpl::applyConfig(const ApplicationLoggerConfig& config) {
   m_config = config;
   m_filter = LogEventFilter(m_config.logEventFilterConfig());
+  takeSeverity(m_config.logSeverity());
 }
 
 void ApplicationLoggerImpl::keepForTheFirstFile(const QByteArray& line) {

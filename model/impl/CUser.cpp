@@ -6,16 +6,17 @@
 #include "model/UserPool.h"
 
 CUser::CUser(qint64 userId, UserPool* pool)
-    : QObject(pool),
-      m_userId(userId),
-      m_pool(pool),
-      m_userIntercomSummary(userId, {}, {}, {}, {}),
-      m_cameraSnapshotTimer(new GreenTimer(this)),
-      m_videoFrameTimer(new GreenTimer(this)) {
-  m_cameraSnapshotTimer->setSingleShot(true);
-  m_videoFrameTimer->setSingleShot(true);
-  connect(m_cameraSnapshotTimer, &GreenTimer::timeout, this, &CUser::onCameraSnapshotTimeout);
-  connect(m_videoFrameTimer, &GreenTimer::timeout, this, &CUser::onVideoFrameTimeout);
+    : QObject(pool), m_userId(userId), m_pool(pool), m_userIntercomSummary(userId, {}, {}, {}, {}) {}
+
+// Made when first started: a room of thousands makes a runtime user for each member at once, and
+// few of them ever send a picture.
+GreenTimer* CUser::lifetimeTimer(GreenTimer*& timer, void (CUser::*onTimeout)()) {
+  if (!timer) {
+    timer = new GreenTimer(this);
+    timer->setSingleShot(true);
+    connect(timer, &GreenTimer::timeout, this, onTimeout);
+  }
+  return timer;
 }
 
 void CUser::setPresenceStatus(const PresenceStatus& status) {
@@ -31,7 +32,8 @@ void CUser::setPresenceStatus(const PresenceStatus& status) {
 void CUser::setCameraSnapshot(const QImage& image) {
   if (m_cameraSnapshot.isNull() && image.isNull())
     return;
-  m_cameraSnapshotTimer->start(m_pool->model()->modelConfig().cameraSnapshotLifetimeMillis());
+  lifetimeTimer(m_cameraSnapshotTimer, &CUser::onCameraSnapshotTimeout)
+      ->start(m_pool->model()->modelConfig().cameraSnapshotLifetimeMillis());
   m_cameraSnapshot = image;
   emit modelEvent(CameraSnapshotChangedModelEvent(m_userId));
 }
@@ -42,7 +44,7 @@ void CUser::onCameraSnapshotTimeout() {
 }
 
 void CUser::setVideoFrame(const QImage& image) {
-  m_videoFrameTimer->start(kVideoFrameLifetimeMillis);
+  lifetimeTimer(m_videoFrameTimer, &CUser::onVideoFrameTimeout)->start(kVideoFrameLifetimeMillis);
   m_videoFrame = image;
   emit modelEvent(VideoFrameChangedModelEvent(m_userId));
 }

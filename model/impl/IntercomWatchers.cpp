@@ -69,8 +69,12 @@ RoomIntercomSummary RoomIntercomSummaryWatcher::computeRoomIntercomSummary() con
   FlatSet<qint64> watch;
   FlatSet<qint64> stream;
   const FlatSet<qint64> memberIds = m_model->engine()->userToRoomRelationEngine()->userIdsByRoomId(m_roomId);
+  UserPool* pool = m_model->userPool();
+  // Those missing are made together: a new room of thousands is one announcement and one
+  // question for their presence, not one of each per member.
+  pool->createCUsers(memberIds.list());
   for (qint64 userId : memberIds) {
-    const CUser* user = m_model->userPool()->getOrCreateKnownCUser(userId);
+    const CUser* user = pool->findCUser(userId);
     if (!user)
       continue;
     const UserIntercomSummary& summary = user->userIntercomSummary();

@@ -21,6 +21,7 @@
 #include "model/UserPool.h"
 #include "model/impl/MyRoomsOrder.h"
 #include "model/impl/OnlineUsersWatcherIndex.h"
+#include "model/impl/RoomDisplayNameWatcherIndex.h"
 #include "model/impl/RoomIntercomSummaryWatcherIndex.h"
 #include "model_types/TextMessage.h"
 #include "model_types/UnreadTextMessagesSummary.h"
@@ -55,6 +56,7 @@ Model::Model(const QString& userName, const ModelConfig& config, Engine* engine,
   m_onlineUsersWatcherIndex = new model_impl::OnlineUsersWatcherIndex(this);
   m_myRoomsOrder = new model_impl::MyRoomsOrder(this);
   m_roomIntercomSummaryWatcherIndex = new model_impl::RoomIntercomSummaryWatcherIndex(this);
+  m_roomDisplayNameWatcherIndex = new model_impl::RoomDisplayNameWatcherIndex(this);
 }
 
 void Model::allowDownloadDirPath(const QString& dirPath) {

@@ -7,23 +7,12 @@
 #include "model/RoomDisplayNameWatcher.h"
 #include "model/UserPool.h"
 #include "model/impl/OnlineUsersWatcherIndex.h"
-
-#include "engine/entity_watchers/RoomsDisplayNamesWatcher.h"
+#include "model/impl/RoomDisplayNameWatcherIndex.h"
 
 namespace {
 
 const QLatin1String kInRoomOnlineUsersWatcherName("InRoomOnlineUsersWatcher:");
 const QLatin1String kRoomDisplayNameWatcherName("RoomDisplayNameWatcher:");
-
-// The model's direct child of the class and name, made when absent.
-template <typename Watcher, typename Make>
-Watcher* findOrMake(Model* model, const QString& name, Make make) {
-  if (auto* existing = model->findChild<Watcher*>(name, Qt::FindDirectChildrenOnly))
-    return existing;
-  Watcher* watcher = make();
-  watcher->setObjectName(name);
-  return watcher;
-}
 
 }  // namespace
 
@@ -91,16 +80,19 @@ void InRoomOnlineUsersWatcher::followPresenceOf(const QList<qint64>& userIds) {
   emit changed(online, old);
 }
 
+// Found by room in the model's index, which also hands each name change to its room's watcher.
 RoomDisplayNameWatcher* RoomDisplayNameWatcher::instance(qint64 roomId, Model* model) {
-  return findOrMake<RoomDisplayNameWatcher>(model, kRoomDisplayNameWatcherName + QString::number(roomId),
-                                            [&] { return new RoomDisplayNameWatcher(roomId, model); });
+  model_impl::RoomDisplayNameWatcherIndex* index = model->roomDisplayNameWatcherIndex();
+  if (RoomDisplayNameWatcher* existing = index->find(roomId))
+    return existing;
+  auto* watcher = new RoomDisplayNameWatcher(roomId, model);
+  watcher->setObjectName(kRoomDisplayNameWatcherName + QString::number(roomId));
+  index->add(watcher);
+  return watcher;
 }
 
 RoomDisplayNameWatcher::RoomDisplayNameWatcher(qint64 roomId, Model* model)
-    : QObject(model), m_roomId(roomId), m_model(model) {
-  connect(RoomsDisplayNamesWatcher::instance(m_model->engine()), &RoomsDisplayNamesWatcher::roomDisplayNameChanged,
-          this, &RoomDisplayNameWatcher::onRoomDisplayNameChanged, Qt::DirectConnection);
-}
+    : QObject(model), m_roomId(roomId), m_model(model) {}
 
 void RoomDisplayNameWatcher::onRoomDisplayNameChanged(qint64 roomId, qint64 myUserId) {
   if (roomId == m_roomId && myUserId == m_model->myUserId())

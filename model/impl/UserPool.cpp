@@ -10,6 +10,7 @@
 #include "model/Model.h"
 #include "model/ModelEvents.h"
 #include "model/impl/OnlineUsersWatcherIndex.h"
+#include "model_types/UserToRoomRelationSet.h"
 
 UserPool::UserPool(Model* model) : QObject(model), m_model(model) {}
 
@@ -83,7 +84,8 @@ bool UserPool::canBeCUser(qint64 userId) const {
   const qint64 myUserId = m_model->myUserId();
   if (myUserId != -1 && userId == myUserId)
     return true;
-  return !m_model->engine()->userToRoomRelationEngine()->roomIdsByUserId(userId).isEmpty();
+  // The memberships as stored, not a set of their rooms made to be looked at once.
+  return !m_model->engine()->userToRoomRelationEngine()->userToRoomRelationsByUserId(userId).isEmpty();
 }
 
 #include "model/moc_UserPool.cpp"

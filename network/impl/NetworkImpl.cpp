@@ -23,7 +23,6 @@
 #include "network/impl/PendingRequestWatcherQueue.h"
 #include "network/impl/TcpConnectionThread.h"
 #include "network/impl/VoipHandler.h"
-#include "network_util/CaCertificateLoader.h"
 #include "protocol/HandshakeRequest.h"
 #include "protocol/HandshakeResponse.h"
 #include "protocol/InitConnectionRequest.h"
@@ -243,8 +242,6 @@ void NetworkImpl::letTcpConnectionThreadGo() {
 
 void NetworkImpl::recreateTcpConnectionThread() {
   letTcpConnectionThreadGo();
-  // The connection's socket takes the default TLS configuration as it is when it is made.
-  CaCertificateLoader::ensureExtraCaCertificatesLoaded();
   const HostPort hostPort = serverHostPort();
   // Each address has its own pin: a redirect target is trusted on its own, never through the
   // pin of the server that sent the client there.

@@ -12,6 +12,7 @@
 #include "network/impl/ReceiveBacklog.h"
 #include "network/impl/ReceivedMessageQueue.h"
 #include "network/impl/TcpConnection.h"
+#include "network_util/CaCertificateLoader.h"
 #include "protocol/PingRequest.h"
 #include "protocol/PingResponse.h"
 #include "protocol/Request.h"
@@ -62,7 +63,12 @@ TcpConnectionThread::TcpConnectionThread(const HostPort& hostPort, const ProxySe
   pingTimer->setInterval(PingIntervalMillis);
   pingTimer->start();
 
-  connect(this, &QThread::started, m_connection, &TcpConnection::start);
+  // The authorities are read here, on the connection's own thread, before its socket takes the
+  // default TLS configuration: reading the system's bundles is no work of the window's thread.
+  connect(this, &QThread::started, m_connection, [connection = m_connection] {
+    CaCertificateLoader::ensureExtraCaCertificatesLoaded();
+    connection->start();
+  });
   connect(this, &QThread::finished, m_connection, &QObject::deleteLater);
   connect(this, qOverload<const QByteArray&>(&TcpConnectionThread::sendToServer), m_connection,
           &TcpConnection::sendToServer);

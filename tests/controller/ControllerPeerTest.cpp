@@ -480,6 +480,26 @@ TEST_F(ControllerPeerTest, ManyMembershipsOfOneCycleAreStoredManyRowsAStatement)
   expectSameAsPeer(*client, kAlice);
 }
 
+// A new room of many colleagues is stored with its memberships in statements of many rows each,
+// as the memberships of a cycle are.
+TEST_F(ControllerPeerTest, ANewRoomOfManyMembersIsStoredWithThemManyRowsAStatement) {
+  auto client = makeClient(QStringLiteral("alice"));
+  ASSERT_TRUE(client->loginAndSync());
+  PeerStore& store = peer->store();
+  constexpr qint64 kCrowdRoom = 690;
+  QList<qint64> members{kAlice};
+  for (int i = 0; i < 200; ++i) members << store.addUser(5000 + i, QStringLiteral("colleague%1").arg(i)).userId();
+  store.addRoom(kCrowdRoom, QStringLiteral("Crowd"), true, members);
+  SqlStatementCounter membershipInserts(client->database->database(), "INSERT OR REPLACE INTO USER_TO_ROOM_RELATION");
+  const qsizetype before = client->progress.size();
+  emit client->network->networkMessage(DataSyncRequiredEvent(false));
+  ASSERT_TRUE(client->waitForCycleEnd(before));
+  // 201 rows: twelve statements of sixteen and nine of one, rather than one statement a row.
+  EXPECT_EQ(membershipInserts.count(), 21);
+  EXPECT_EQ(client->engine()->userToRoomRelationEngine()->userIdsByRoomId(kCrowdRoom), FlatSet<qint64>(members));
+  expectSameAsPeer(*client, kAlice);
+}
+
 // Thousands of colleagues joining and leaving are stored over several turns, a share a turn, so
 // that the window is never held for the whole company; a cycle started again meanwhile stores
 // nothing twice, and each ends as the server stands.

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QEventLoop>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QThread>
@@ -137,6 +138,54 @@ TEST_F(ApplicationLoggerTest, FunctionFilterDecidesWhenEnabled) {
     EXPECT_EQ(spy.count(), c.passes ? 1 : 0) << c.filter.toStdString() << " / " << c.function.toStdString();
     EXPECT_EQ(logFile() != fileBefore, c.passes);
   }
+}
+
+// A line of a severity that the configuration drops is not even made: Qt's categories report it
+// off, so that code that asks first (qCDebug, isDebugEnabled()) formats nothing, and a line made
+// anyway reaches no handler. Critical lines stay on for the crash texts; Qt's logging rules still
+// narrow what the configuration lets through.
+TEST_F(ApplicationLoggerTest, CategoriesReportOffWhatTheSeverityDrops) {
+  struct Case {
+    LogSeverity configured;
+    bool debug;
+    bool info;
+    bool warning;
+  };
+  const Case cases[] = {
+      {LogSeverity::Debug, true, true, true},     {LogSeverity::Info, false, true, true},
+      {LogSeverity::Warning, false, false, true}, {LogSeverity::Critical, false, false, false},
+      {LogSeverity::Fatal, false, false, false},  {LogSeverity::Debug, true, true, true},
+  };
+  static const QLoggingCategory crash(ApplicationLogger::CrashCategoryName);
+  static const QLoggingCategory network("quelda.test.network");
+  int formatted = 0;
+  const auto counted = [&formatted] { return QString::number(++formatted); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.configured.name().toStdString());
+    logger()->setConfig(quietConfig(false, {}, c.configured));
+    // A category made after the configuration is asked too.
+    const QLoggingCategory later("quelda.test.later");
+    for (const QLoggingCategory* category :
+         std::initializer_list<const QLoggingCategory*>{QLoggingCategory::defaultCategory(), &network, &later}) {
+      EXPECT_EQ(category->isDebugEnabled(), c.debug) << category->categoryName();
+      EXPECT_EQ(category->isInfoEnabled(), c.info) << category->categoryName();
+      EXPECT_EQ(category->isWarningEnabled(), c.warning) << category->categoryName();
+      EXPECT_TRUE(category->isCriticalEnabled()) << category->categoryName();
+    }
+    EXPECT_TRUE(crash.isCriticalEnabled());
+    QSignalSpy spy(logger(), &ApplicationLogger::logEvent);
+    formatted = 0;
+    qCDebug(network).noquote() << "Sending:" << counted();
+    qCInfo(later).noquote() << "Received:" << counted();
+    qDebug().noquote() << "made, but taken by no handler";
+    EXPECT_EQ(formatted, int(c.debug) + int(c.info));
+    EXPECT_EQ(spy.count(), int(c.debug) * 2 + int(c.info));
+  }
+  QLoggingCategory::setFilterRules(QStringLiteral("quelda.test.network.debug=false"));
+  EXPECT_FALSE(network.isDebugEnabled());
+  EXPECT_TRUE(QLoggingCategory::defaultCategory()->isDebugEnabled());
+  QLoggingCategory::setFilterRules(QString());
+  EXPECT_TRUE(network.isDebugEnabled());
 }
 
 TEST_F(ApplicationLoggerTest, LineWithoutContext) {

@@ -107,6 +107,39 @@ TEST_F(IntercomWatchersTest, ARoomSummaryFollowsTheMembersSummariesThatTouchTheR
   EXPECT_EQ(changed.count(), 3);
 }
 
+// The room list's item of a new room of many colleagues makes the room's watcher: the members'
+// runtime users are made together, one announcement for those that were missing.
+TEST_F(IntercomWatchersTest, ARoomsWatcherMakesItsMembersRuntimeUsersTogether) {
+  constexpr qint64 kCrowd = 77;
+  QList<qint64> members{1, 2};
+  for (qint64 userId = 500; userId < 800; ++userId) {
+    createUser(userId, QStringLiteral("colleague%1").arg(userId));
+    members.append(userId);
+  }
+  createRoom(kCrowd, members);
+  user(2);
+  QList<qint64> missing;
+  for (const qint64 userId : members) {
+    if (!model()->userPool()->findCUser(userId)) missing.append(userId);
+  }
+  ASSERT_EQ(missing.size(), 300 + (model()->userPool()->findCUser(1) ? 0 : 1));
+  QList<FlatSet<qint64>> announced;
+  QObject::connect(model(), &Model::modelEvent, model(), [&](const ModelEvent& event) {
+    if (event.type() == ModelEventType::CUserCreated)
+      announced.append(static_cast<const CUserCreatedModelEvent&>(event).m_userIds);
+  });
+
+  RoomIntercomSummaryWatcher* watcher = RoomIntercomSummaryWatcher::instance(kCrowd, model());
+  ASSERT_EQ(announced.size(), 1);
+  EXPECT_EQ(announced.first().list(), missing);
+  for (const qint64 userId : members) EXPECT_NE(model()->userPool()->findCUser(userId), nullptr) << userId;
+
+  // A member's change recomputes the summary from the users made; nobody is announced again.
+  user(650)->setUserIntercomSummary(UserIntercomSummary(650, {kCrowd}, {}, {}, {}));
+  EXPECT_EQ(watcher->roomIntercomSummary(), RoomIntercomSummary(kCrowd, {650}, {}, {}, {}));
+  EXPECT_EQ(announced.size(), 1);
+}
+
 // The room list makes a watcher for each room it paints and keeps it: every emission of the
 // model's events would walk them all.
 TEST_F(IntercomWatchersTest, RoomSummaryWatchersOfManyRoomsAddNoReceiverOfTheModelsEvents) {

@@ -263,12 +263,16 @@ TEST_F(PoolsTest, PresenceChangesAreAnnouncedOnceAndGoingOfflineDropsTheSnapshot
 TEST_F(PoolsTest, ACameraSnapshotLastsItsConfiguredLifetimeFromTheLastOne) {
   CUser* bob = users()->getOrCreateCUser(2);
   ASSERT_NE(bob, nullptr);
+  // A room of thousands makes a runtime user for each member: each is one object until it holds a
+  // picture.
+  EXPECT_TRUE(bob->children().isEmpty());
   clearEvents();
   bob->setCameraSnapshot(QImage());  // nothing held, nothing given: no event, no timer
   advance(kSnapshotLifetimeMillis + 1000);
   EXPECT_TRUE(m_events.isEmpty());
 
   bob->setCameraSnapshot(picture(Qt::red));
+  EXPECT_EQ(bob->children().size(), 1) << "the snapshot's lifetime";
   advance(40000);
   bob->setCameraSnapshot(picture(Qt::red));  // the same picture again: announced, lifetime restarted
   EXPECT_EQ(countOf(ModelEventType::CameraSnapshotChanged), 2);

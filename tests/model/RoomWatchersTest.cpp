@@ -9,6 +9,7 @@
 #include "model/CUser.h"
 #include "model/InRoomOnlineUsersWatcher.h"
 #include "model/RoomDisplayNameWatcher.h"
+#include "support/SignalReceivers.h"
 #include "model/UnreadTextMessagesSummaryWatcher.h"
 #include "model/UserPool.h"
 #include "model_types/TextMessage.h"
@@ -144,6 +145,26 @@ TEST_F(RoomWatchersTest, TheDisplayNameWatcherHearsOnlyItsRoomAsMyUserSeesIt) {
   m_engine->roomEngine()->updateRoom(Room(10, RoomType::Public, QStringLiteral("Renamed"), RoomProperties(), 1, 2));
   EXPECT_EQ(changed.count(), 1);
   EXPECT_EQ(model()->roomDisplayName(10), "Renamed");
+}
+
+// The room list makes a display name watcher for each room it paints and keeps it: found among the
+// model's children, each was a search through them all, and each heard every room's renaming.
+TEST_F(RoomWatchersTest, DisplayNameWatchersOfManyRoomsAreOneReceiverOfTheNamesChanges) {
+  RoomsDisplayNamesWatcher* names = RoomsDisplayNamesWatcher::instance(m_engine);
+  RoomDisplayNameWatcher* watcher = RoomDisplayNameWatcher::instance(10, model());
+  const int receivers = receiverCount(names, &RoomsDisplayNamesWatcher::roomDisplayNameChanged);
+  for (qint64 roomId = 1000; roomId < 1500; ++roomId) RoomDisplayNameWatcher::instance(roomId, model());
+  EXPECT_EQ(receiverCount(names, &RoomsDisplayNamesWatcher::roomDisplayNameChanged), receivers);
+  EXPECT_EQ(RoomDisplayNameWatcher::instance(10, model()), watcher);
+  EXPECT_EQ(RoomDisplayNameWatcher::instance(1200, model())->roomId(), 1200);
+  EXPECT_EQ(RoomDisplayNameWatcher::instance(1200, model())->parent(), model());
+
+  QSignalSpy changed(watcher, &RoomDisplayNameWatcher::changed);
+  QSignalSpy changed1200(RoomDisplayNameWatcher::instance(1200, model()), &RoomDisplayNameWatcher::changed);
+  EXPECT_EQ(model()->roomDisplayName(10), "Room 10");  // the names watcher tells of the names it was asked
+  m_engine->roomEngine()->updateRoom(Room(10, RoomType::Public, QStringLiteral("Renamed"), RoomProperties(), 1, 2));
+  EXPECT_EQ(changed.count(), 1);
+  EXPECT_EQ(changed1200.count(), 0);
 }
 
 TEST_F(RoomWatchersTest, TheUnreadSummaryIsCountedOnlyForChangesOfMessagesAndRooms) {

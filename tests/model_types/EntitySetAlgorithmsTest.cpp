@@ -106,6 +106,12 @@ QList<Item> taggedBatch(const QList<qint64>& idList) {
   return result;
 }
 
+QList<qint64> evens(int count) {
+  QList<qint64> ids;
+  for (int i = 0; i < count; ++i) ids.append(2 * i);
+  return ids;
+}
+
 TEST(EntitySetAlgorithmsTest, SortedMergeEndsAsSortedInsertsOfEachInTurn) {
   struct Case {
     QList<qint64> initial;
@@ -119,6 +125,8 @@ TEST(EntitySetAlgorithmsTest, SortedMergeEndsAsSortedInsertsOfEachInTurn) {
       {{5, 9}, {1, -3}},            // all before the first
       {{1, 3, 8}, {8, 3, 5, 3}},    // replaces, the later of a key winning
       {{2, 4, 6, 8}, {9, 7, 5, 3, 1, 0, 4}},
+      // A few into a long list: inserted one by one.
+      {evens(200), {5, 400, -1, 8, 5}},
   };
   for (const Case& c : cases) {
     QList<Item> merged = itemsWithIds(c.initial);
@@ -135,11 +143,15 @@ TEST(EntitySetAlgorithmsTest, SortedMergeEndsAsSortedInsertsOfEachInTurn) {
 struct Counted {
   Counted() = default;
   explicit Counted(qint64 id) : m_id(id) {}
-  Counted(const Counted& other) : m_id(other.m_id) { ++s_transfers; }
+  Counted(const Counted& other) : m_id(other.m_id) {
+    ++s_transfers;
+    ++s_copies;
+  }
   Counted(Counted&& other) noexcept : m_id(other.m_id) { ++s_transfers; }
   Counted& operator=(const Counted& other) {
     m_id = other.m_id;
     ++s_transfers;
+    ++s_copies;
     return *this;
   }
   Counted& operator=(Counted&& other) noexcept {
@@ -151,6 +163,7 @@ struct Counted {
 
   qint64 m_id = 0;
   static inline qint64 s_transfers = 0;
+  static inline qint64 s_copies = 0;
 };
 
 TEST(EntitySetAlgorithmsTest, SortedMergeMovesEachEntityAFewTimesNotOncePerInsertBeforeIt) {
@@ -170,6 +183,21 @@ TEST(EntitySetAlgorithmsTest, SortedMergeMovesEachEntityAFewTimesNotOncePerInser
   // A sort and a merge: some moves per entity. Inserted one by one, each would move the held ones
   // after it, about kSize * kSize / 2 moves.
   EXPECT_LE(Counted::s_transfers, 64 * kSize);
+}
+
+// A room's few memberships into the company's thousands, as a room is stored with its members:
+// the held entities are moved aside, not copied into a new list.
+TEST(EntitySetAlgorithmsTest, AFewMergedIntoALongListCopyNoneOfThoseHeld) {
+  using CountedItems = EntitySetAlgorithms<Counted, qint64, &Counted::id>;
+  QList<Counted> list;
+  for (qint64 i = 0; i < 2000; ++i) list.append(Counted(2 * i));
+  const QList<Counted> batch{Counted(1201), Counted(7), Counted(3001)};
+  Counted::s_copies = 0;
+  CountedItems::sortedMerge(&list, batch);
+  ASSERT_EQ(list.size(), 2003);
+  EXPECT_EQ(list.at(4).id(), 7);
+  EXPECT_EQ(list.at(602).id(), 1201);
+  EXPECT_LE(Counted::s_copies, 2 * batch.size()) << "the batch's own, not the 2,000 held";
 }
 
 TEST(EntitySetAlgorithmsTest, FindAndRemoveByKey) {

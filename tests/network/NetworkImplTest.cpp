@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QMutex>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <memory>
 
@@ -131,12 +133,46 @@ TEST(NetworkAuthoritiesTest, MakingANetworkLoadsNoAuthorities) {
   EXPECT_FALSE(CaCertificateLoader::areExtraCaCertificatesLoaded());
 }
 
-TEST_F(NetworkImplTest, TheFirstConnectionLoadsTheAuthoritiesAndKeepsTheTrustedOnes) {
+// The threads on which the authorities were put into the default TLS configuration, as the loader
+// tells it in its last line.
+class AuthorityLoadingThreads {
+ public:
+  AuthorityLoadingThreads() {
+    s_threads.clear();
+    m_previous = qInstallMessageHandler(&AuthorityLoadingThreads::handle);
+    s_previous = m_previous;
+  }
+  ~AuthorityLoadingThreads() { qInstallMessageHandler(m_previous); }
+  QList<QThread*> threads() const {
+    const QMutexLocker lock(&s_mutex);
+    return s_threads;
+  }
+
+ private:
+  static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.contains(QLatin1String("ca-certificates are currently in the default SSL configuration"))) {
+      const QMutexLocker lock(&s_mutex);
+      s_threads.append(QThread::currentThread());
+    }
+    if (s_previous) s_previous(type, context, message);
+  }
+  QtMessageHandler m_previous = nullptr;
+  static inline QtMessageHandler s_previous = nullptr;
+  static inline QMutex s_mutex;
+  static inline QList<QThread*> s_threads;
+};
+
+TEST_F(NetworkImplTest, TheFirstConnectionLoadsTheAuthoritiesOnItsOwnThreadAndKeepsTheTrustedOnes) {
   ASSERT_FALSE(CaCertificateLoader::areExtraCaCertificatesLoaded()) << "an earlier case of this process connected";
+  const AuthorityLoadingThreads loading;
   network->login();
-  EXPECT_TRUE(CaCertificateLoader::areExtraCaCertificatesLoaded());
   // The authority that was trusted before still is: the login goes through.
   ASSERT_TRUE(waitForState(NetworkState::LoggedIn));
+  EXPECT_TRUE(CaCertificateLoader::areExtraCaCertificatesLoaded());
+  // Read once, by the connection before its socket was made, and not by the window's thread.
+  ASSERT_EQ(loading.threads().size(), 1);
+  EXPECT_NE(loading.threads().first(), QThread::currentThread());
+  EXPECT_NE(loading.threads().first(), nullptr);
 }
 
 TEST_F(NetworkImplTest, LogsInWithHandshakeInitConnectionAndLoginThenPingsAndLogsOut) {

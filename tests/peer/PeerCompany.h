@@ -12,6 +12,8 @@ namespace peer_company {
 // The colleagues are "user<id>" from this id on, without accounts.
 inline constexpr qint64 kFirstColleagueId = 20'000;
 inline constexpr qint64 kFirstRoomId = 200'000;
+// The rooms that the console's "room" command makes.
+inline constexpr qint64 kFirstCrowdRoomId = 900'000;
 
 // Adds the colleagues and alice's rooms beside the demo company; every colleague writes in at
 // least one room, so that the client knows each of them, and every other room has one of them as
@@ -20,8 +22,12 @@ inline constexpr qint64 kFirstRoomId = 200'000;
 // a million messages can be made.
 void addCompany(ProtocolPeer& peer, int rooms, int users, int messagesPerRoom = 0);
 // One console command of the company: "presence <count>" (that many colleagues change their
-// presence), "members <count>" (that many colleagues join General, announced once), "drop" (the server drops
-// every connection and listens again, as after a restart). False for a line that is none of these.
+// presence), "presence-every-second <count>" (that many go offline or come online, each in turn,
+// now and every second after; 0 stops them), "members <count>" (that many colleagues join General,
+// announced once), "room <count>" (a new room of alice's with that many colleagues, newer than her
+// others), "news <count>" (a new message in that many of alice's rooms, each by the colleague in
+// it), "drop" (the server drops every connection and listens again, as after a restart). False for
+// a line that is none of these.
 bool runCompanyCommand(ProtocolPeer& peer, const QString& line, QTextStream& out);
 // The commands' help text.
 QString companyCommandsHelp();

@@ -60,12 +60,21 @@ class PileWidget : public QWidget {
   void removeItem(const PileWidgetItem* item);
   // The target is clamped into the pile.
   void moveItem(int from, int to);
+  // Puts the items in place of the count items from start, in one pass over the pile however many
+  // of them move: an item of that range that is among them keeps its widget and height, the
+  // others of the range are deleted, and items new to the pile wait with height 0 for the next
+  // layout, which is requested. The range is clamped into the pile; a null item is dropped. An
+  // item of the pile outside the range, or one given twice, breaks the precondition.
+  void replaceItems(int start, int count, const QList<PileWidgetItem*>& items);
   void clear();
 
   int verticalOffset() const { return m_verticalOffset; }
   int maxVerticalOffset() const;
   // The bottom padding included.
   int itemsTotalHeight() const;
+  // How many times an item was given its index since the pile was made, for the tests of what a
+  // change of the pile costs.
+  qint64 indexAssignmentCount() const { return m_indexAssignmentCount; }
   void setVerticalOffset(int offset);
   // Positive moves the content up, towards later items.
   void scrollContentsBy(int dy);
@@ -139,6 +148,8 @@ class PileWidget : public QWidget {
   void movePendingStart(int from);
   void settleAllPending();
   void renumberFrom(int index);
+  // Gives the items of [start, end) their indexes.
+  void renumber(int start, int end);
   void enterViewport(PileWidgetItem* item);
   void leaveViewport(PileWidgetItem* item);
   void track(PileWidgetItem* item);
@@ -162,4 +173,5 @@ class PileWidget : public QWidget {
   PendingPlacement m_pending;
   // The items that may hold a widget.
   std::vector<PileWidgetItem*> m_tracked;
+  qint64 m_indexAssignmentCount = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <QTextStream>
+#include <QTimer>
 
 #include "model_types/PresenceStatus.h"
 #include "model_types/UserToRoomRelation.h"
@@ -18,8 +19,12 @@ constexpr int kColleaguesPerRoom = 2;
 constexpr qint64 kMinute = 60'000;
 
 int g_users = 0;
+int g_rooms = 0;
+int g_perRoom = 0;
 int g_presenceRound = 0;
 int g_joined = 0;
+int g_newRooms = 0;
+int g_newsRound = 0;
 
 qint64 colleagueId(int index) { return kFirstColleagueId + index % qMax(1, g_users); }
 
@@ -30,6 +35,17 @@ void changePresence(ProtocolPeer& peer, int count, QTextStream& out) {
     peer.setPresenceStatus(colleagueId(i), online ? PresenceStatus::Available : PresenceStatus::Away);
   }
   out << count << " colleagues changed their presence" << Qt::endl;
+}
+
+// Every other one of the first that many colleagues goes offline and the rest come online, the
+// other way round at the next call: each of them changes between online and offline.
+void turnPresenceOver(ProtocolPeer& peer, int count) {
+  static int round = 0;
+  ++round;
+  for (int i = 0; i < count; ++i) {
+    const bool online = (i + round) % 2 == 0;
+    peer.setPresenceStatus(colleagueId(i), online ? PresenceStatus::Available : PresenceStatus::Offline);
+  }
 }
 
 // Together, announced once to each member: one announcement per newcomer to every member so far
@@ -44,10 +60,56 @@ void joinGeneral(ProtocolPeer& peer, int count, QTextStream& out) {
   out << count << " colleagues joined General" << Qt::endl;
 }
 
+// A room of alice's with that many colleagues, newer than her others, which her client learns of
+// from one synchronisation.
+void addCrowdRoom(ProtocolPeer& peer, int count, QTextStream& out) {
+  const int colleagues = qMin(count, g_users);
+  QList<qint64> members{peer_demo::kAliceId};
+  for (int i = 0; i < colleagues; ++i) members.append(colleagueId(i));
+  const qint64 roomId = kFirstCrowdRoomId + g_newRooms++;
+  peer.addRoom(PeerRoom{roomId, QStringLiteral("Crowd %1").arg(g_newRooms), true, members});
+  peer.announceDataSyncRequired({peer_demo::kAliceId});
+  out << "alice has a new room of " << colleagues << " colleagues" << Qt::endl;
+}
+
+// A new message in that many of alice's rooms that have a colleague, each by that colleague, as it
+// is posted.
+void postNews(ProtocolPeer& peer, int count, QTextStream& out) {
+  ++g_newsRound;
+  const int rooms = qMin(count, (g_rooms + 1) / 2);
+  for (int i = 0; i < rooms; ++i) {
+    const int room = 2 * i;
+    peer.postTextMessage(colleagueId(room * g_perRoom), kFirstRoomId + room,
+                         QStringLiteral("News %1 of team %2").arg(g_newsRound).arg(room + 1));
+  }
+  out << rooms << " of alice's rooms have a new message" << Qt::endl;
+}
+
+// That many colleagues turn their presence over now and every second after, until a count of 0.
+void changePresenceEverySecond(ProtocolPeer& peer, int count, QTextStream& out) {
+  auto* timer = peer.findChild<QTimer*>(QStringLiteral("presence every second"), Qt::FindDirectChildrenOnly);
+  if (count <= 0) {
+    delete timer;
+    out << "no colleague changes the presence every second" << Qt::endl;
+    return;
+  }
+  if (!timer) {
+    timer = new QTimer(&peer);
+    timer->setObjectName(QStringLiteral("presence every second"));
+    timer->setInterval(1000);
+  }
+  timer->disconnect();
+  QObject::connect(timer, &QTimer::timeout, &peer, [&peer, count] { turnPresenceOver(peer, count); });
+  timer->start();
+  turnPresenceOver(peer, count);
+  out << count << " colleagues go offline or come online every second" << Qt::endl;
+}
+
 }  // namespace
 
 void addCompany(ProtocolPeer& peer, int rooms, int users, int messagesPerRoom) {
   g_users = users;
+  g_rooms = rooms;
   PeerStore& store = peer.store();
   for (int i = 0; i < users; ++i) {
     store.addUser(kFirstColleagueId + i, QStringLiteral("user%1").arg(kFirstColleagueId + i));
@@ -60,6 +122,7 @@ void addCompany(ProtocolPeer& peer, int rooms, int users, int messagesPerRoom) {
   // colleague as a member besides alice, which leaves room for many thousands more members of
   // General.
   const int perRoom = rooms > 0 ? qMax(kColleaguesPerRoom, (users + rooms - 1) / rooms) : 0;
+  g_perRoom = perRoom;
   for (int r = 0; r < rooms; ++r) {
     QList<qint64> colleagues;
     for (int k = 0; k < perRoom; ++k) colleagues.append(colleagueId(r * perRoom + k));
@@ -87,6 +150,12 @@ bool runCompanyCommand(ProtocolPeer& peer, const QString& line, QTextStream& out
     changePresence(peer, count, out);
   } else if (words.value(0) == QLatin1String("members") && ok && count > 0) {
     joinGeneral(peer, count, out);
+  } else if (words.value(0) == QLatin1String("room") && ok && count > 0) {
+    addCrowdRoom(peer, count, out);
+  } else if (words.value(0) == QLatin1String("news") && ok && count > 0) {
+    postNews(peer, count, out);
+  } else if (words.value(0) == QLatin1String("presence-every-second") && ok && count >= 0) {
+    changePresenceEverySecond(peer, count, out);
   } else if (words.value(0) == QLatin1String("drop") && words.size() == 1) {
     out << (peer.restart() ? "dropped every connection and listening again" : "could not listen again") << Qt::endl;
   } else {
@@ -95,6 +164,9 @@ bool runCompanyCommand(ProtocolPeer& peer, const QString& line, QTextStream& out
   return true;
 }
 
-QString companyCommandsHelp() { return QStringLiteral("presence <count>, members <count>, drop"); }
+QString companyCommandsHelp() {
+  return QStringLiteral("presence <count>, presence-every-second <count>, members <count>, room <count>, "
+                        "news <count>, drop");
+}
 
 }  // namespace peer_company

@@ -146,8 +146,10 @@ int main(int argc, char** argv) {
   const QCommandLineOption companyOption(
       QStringLiteral("company"),
       QStringLiteral("Add a company of ordinary size: \"<rooms>x<users>\" (for example 10000x20000) rooms of alice's "
-                     "and colleagues, a third of them online. With --commands: \"presence <count>\", \"members "
-                     "<count>\" (they join General) and \"drop\" (every connection dropped)."),
+                     "and colleagues, a third of them online. With --commands: \"presence <count>\", "
+                     "\"presence-every-second <count>\" (0 stops it), \"members <count>\" (they join General), "
+                     "\"room <count>\" (a new room of alice's with that many colleagues), \"news <count>\" (a new "
+                     "message in that many of alice's rooms) and \"drop\" (every connection dropped)."),
       QStringLiteral("rooms>x<users"));
   const QCommandLineOption messagesPerRoomOption(
       QStringLiteral("messages-per-room"),

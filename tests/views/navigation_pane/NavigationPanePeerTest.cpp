@@ -20,6 +20,8 @@
 #include "config/ApplicationConfig.h"
 #include "core/time/GreenTimerContext.h"
 #include "core/time/UtcClock.h"
+#include "engine/Engine.h"
+#include "engine/RoomEngine.h"
 #include "engine/TextMessageEngine.h"
 #include "engine/TextMessageUtil.h"
 #include "look/ColorUtil.h"
@@ -31,6 +33,13 @@
 #include "model/RoomPool.h"
 #include "model/TextMessageSearch.h"
 #include "model/TextMessageSearchTypes.h"
+#include "model/RoomSelector.h"
+#include "model_types/Room.h"
+#include "model_types/TextMessage.h"
+#include "model_types/UserToRoomRelationSet.h"
+#include "protocol/NetworkMessageType.h"
+#include "protocol/PresenceStatusesRequest.h"
+#include "support/LogCapture.h"
 #include "model_types/UnreadTextMessagesSummary.h"
 #include "model_types/UserToRoomRelation.h"
 #include "look/EmojiPictures.h"
@@ -573,6 +582,107 @@ TEST_F(NavigationPanePeerTest, NamesFollowMembersWhoComeAndGo) {
   ASSERT_TRUE(waitUntil([&] { return roomWidget(kLateRoom) != nullptr; }));
   ASSERT_TRUE(waitUntil([&] { return roomWidget(kLateRoom)->nameLabel()->text() == QStringLiteral("carol"); }));
   EXPECT_EQ(stack->model()->roomDisplayName(kLateRoom), QStringLiteral("carol"));
+}
+
+// A new room of a thousand colleagues reaches the list by synchronisation: painting its item
+// (whose intercom summary reads every member's runtime user) makes their runtime users together,
+// announced once and asked for in one request, with one line of the debug log.
+TEST_F(NavigationPanePeerTest, ANewRoomOfAThousandAsksForItsMembersPresenceOnce) {
+  createPane();
+  constexpr qint64 kFirstColleague = 5000;
+  constexpr int kColleagues = 1000;
+  QList<qint64> members{kAlice};
+  QList<qint64> colleagues;
+  for (qint64 userId = kFirstColleague; userId < kFirstColleague + kColleagues; ++userId) {
+    peer->store().addUser(userId, QStringLiteral("colleague%1").arg(userId));
+    members.append(userId);
+    colleagues.append(userId);
+  }
+  const auto requestsForColleagues = [&] {
+    QList<QList<qint64>> requests;
+    for (const auto& message : peer->receivedMessages(NetworkMessageType::PresenceStatusesRequest)) {
+      const QList<qint64>& userIds = static_cast<const PresenceStatusesRequest&>(*message).userIds().list();
+      if (std::any_of(userIds.cbegin(), userIds.cend(), [&](qint64 id) { return id >= kFirstColleague; }))
+        requests << userIds;
+    }
+    return requests;
+  };
+  QList<qint64> announced;
+  int announcements = 0;
+  QObject::connect(stack->model(), &Model::modelEvent, pane.data(), [&](const ModelEvent& event) {
+    if (event.type() != ModelEventType::CUserCreated) return;
+    ++announcements;
+    announced += static_cast<const CUserCreatedModelEvent&>(event).m_userIds.list();
+  });
+  LogCapture log;
+
+  peer->store().addRoom(kLateRoom, QStringLiteral("Everybody"), true, members);
+  peer->announceDataSyncRequired({kAlice});
+  ASSERT_TRUE(waitUntil([&] { return roomWidget(kLateRoom) != nullptr; }));
+  ASSERT_TRUE(waitUntil([&] { return !requestsForColleagues().isEmpty(); }));
+  nextTurns();
+  EXPECT_EQ(requestsForColleagues(), QList<QList<qint64>>{colleagues}) << "one request for them all";
+  EXPECT_EQ(announcements, 1);
+  EXPECT_EQ(announced, colleagues);
+  const QStringList sent = log.messages(QtDebugMsg).filter(QStringLiteral("Sending: PresenceStatusesRequest"));
+  EXPECT_EQ(sent.size(), 1) << sent.join(QLatin1Char('\n')).toStdString();
+}
+
+// Hundreds of rooms of a list of many taking new places in one refresh, as a turn's new messages
+// move them: every room keeps its item, the list takes the order of the latest messages, and the
+// pile gives each item its index once at most, not once for every room that moved past it.
+TEST_F(NavigationPanePeerTest, RoomsThatMoveTogetherKeepTheirItemsAndTakeTheirPlacesInOnePass) {
+  constexpr qint64 kFirstRoom = 9000;
+  constexpr int kRooms = 400;
+  Engine* engine = stack->engine();
+  const qint64 now = UtcClock::nowMillis();
+  QList<TextMessage> old;
+  for (int i = 0; i < kRooms; ++i) {
+    const qint64 roomId = kFirstRoom + i;
+    engine->roomEngine()->createRoom(
+        Room(roomId, RoomType::Public, QStringLiteral("Room %1").arg(i), RoomProperties(), 1000 + i, 1000 + i),
+        UserToRoomRelationSet({UserToRoomRelation(kAlice, roomId, UserToRoomRelationProperties()),
+                               UserToRoomRelation(kBob, roomId, UserToRoomRelationProperties())}));
+    old.append(TextMessage(roomId * 10, kBob, roomId, 0, TextMessageType::Regular, TextMarkupType::TextPlain,
+                           QStringLiteral("Old %1").arg(i), TextMessageProperties(), now - (i * 7919) % 100'000,
+                           now - (i * 7919) % 100'000));
+  }
+  engine->textMessageEngine()->createTextMessages(old);
+  createPane();
+  ASSERT_TRUE(refreshed());
+  std::map<qint64, RoomItem*> itemsBefore;
+  for (int i = 0; i < kRooms; ++i) {
+    itemsBefore[kFirstRoom + i] = roomItem(kFirstRoom + i);
+    ASSERT_NE(itemsBefore[kFirstRoom + i], nullptr) << i;
+  }
+
+  // A message in every other room, stored together as the controller stores a turn's messages.
+  QList<TextMessage> news;
+  for (int i = 0; i < kRooms; i += 2) {
+    const qint64 roomId = kFirstRoom + i;
+    news.append(TextMessage(roomId * 10 + 1, kBob, roomId, 0, TextMessageType::Regular, TextMarkupType::TextPlain,
+                            QStringLiteral("News %1").arg(i), TextMessageProperties(), now + 10 * 60'000 + i,
+                            now + 10 * 60'000 + i));
+  }
+  const qint64 assignmentsBefore = pile()->indexAssignmentCount();
+  engine->textMessageEngine()->createTextMessages(news);
+  ASSERT_TRUE(refreshed());
+  nextTurns();
+  EXPECT_LE(pile()->indexAssignmentCount() - assignmentsBefore, qint64(pile()->itemCount()));
+
+  QStringList expected;
+  for (const RoomSelector::RoomData& data : RoomSelector(stack->model()).mySortedByLastTextMessageCreationTimeRoomsData())
+    if (data.m_roomsSection == RoomsSection::Group) expected.append(QString::number(data.m_roomId));
+  const QStringList contents = pileContents();
+  const qsizetype group = contents.indexOf(QStringLiteral("Group"));
+  EXPECT_EQ(contents.mid(group + 1, expected.size()), expected);
+  EXPECT_EQ(contents.mid(group + 1, 3),
+            (QStringList{QString::number(kFirstRoom + kRooms - 2), QString::number(kFirstRoom + kRooms - 4),
+                         QString::number(kFirstRoom + kRooms - 6)}));
+  for (const auto& [roomId, item] : itemsBefore) EXPECT_EQ(roomItem(roomId), item) << roomId;
+  for (int index = 0; index < pile()->itemCount(); ++index) EXPECT_EQ(pile()->itemIndex(pile()->itemAt(index)), index);
+  ASSERT_NE(roomWidget(kFirstRoom + kRooms - 2), nullptr);
+  EXPECT_EQ(roomWidget(kFirstRoom + kRooms - 2)->textLabel()->text(), QStringLiteral("News %1").arg(kRooms - 2));
 }
 
 TEST_F(NavigationPanePeerTest, ACollapsedSectionKeepsItsTitleAndASearchShowsOnlyMatches) {

@@ -32,6 +32,8 @@ namespace {
 using in_room_user_pane_impl::CoverSpan;
 using in_room_user_pane_impl::InRoomUserPaneImpl;
 using in_room_user_pane_impl::InRoomUsersWidgetLayout;
+using in_room_user_pane_impl::InRoomUsersWidgetLayoutItem;
+using in_room_user_pane_impl::ItemsSortComparator;
 using in_room_user_pane_impl::InRoomUsersWidgetNew;
 using in_room_user_widget_impl::InRoomUserWidgetImpl;
 using room_sidebar_test::kCrowdRoom;
@@ -278,6 +280,59 @@ TEST_F(InRoomUsersTest, PresenceChangesMoveTilesOnlyWhenTheCoverChanges) {
   EXPECT_EQ(order(), (QList<qint64>{701, 702, kAlice, 700})) << "behind the online and my own offline tile";
   const int small = grid()->preparePanelGridParams().cellSize;
   EXPECT_EQ(rectOf(700).size(), QSize(small - 2, small - 2)) << "a single cell now";
+}
+
+// Members going offline or coming online by the hundred in one turn, in a pane of thousands: the
+// tiles whose cover changed are put in their new places among the others, about as many
+// comparisons as tiles rather than a sort of them all, and the order is the one a sort of them all
+// gives. A landscape tile whose member goes offline keeps its place until a cover changes, and
+// then every tile is sorted again.
+TEST_F(InRoomUsersTest, TilesWhoseCoverChangesTakeTheirPlacesWithoutASortOfTheRest) {
+  constexpr int kMembers = 1000;
+  addRoomOf(kCrowdRoom, kMembers);
+  const auto initially = [](int i) { return i % 3 == 0 ? PresenceStatus::Available : PresenceStatus::Offline; };
+  for (int i = 0; i < kMembers; ++i) peer->store().setPresenceStatus(kFirstMember + i, initially(i));
+  loginWithMenus();
+  makePane(kCrowdRoom, QSize(300, 300));
+  ASSERT_EQ(grid()->count(), kMembers + 1);
+  // The server's answer for the members, before the test changes them.
+  const int lastOnline = (kMembers - 1) / 3 * 3;
+  ASSERT_TRUE(
+      waitFor([&] { return user(kFirstMember + lastOnline)->presenceStatus() == PresenceStatus::Available; }));
+  nextTurns();
+  const auto sortedOrder = [&] {
+    QList<InRoomUsersWidgetLayoutItem*> items;
+    for (int i = 0; i < grid()->count(); ++i) items << grid()->itemAtIndex(i);
+    std::stable_sort(items.begin(), items.end(),
+                     ItemsSortComparator(stack->model()->myUserId(), stack->model()->userPool()));
+    QList<qint64> ids;
+    for (const InRoomUsersWidgetLayoutItem* item : std::as_const(items)) ids << item->userId();
+    return ids;
+  };
+  ASSERT_EQ(order(), sortedOrder());
+
+  const qint64 comparisons = grid()->comparisonCount();
+  for (int i = 5; i < kMembers; i += 11)
+    setPresence(kFirstMember + i, initially(i) == PresenceStatus::Available ? PresenceStatus::Offline
+                                                                           : PresenceStatus::Available);
+  nextTurns();
+  EXPECT_EQ(order(), sortedOrder());
+  EXPECT_LE(grid()->comparisonCount() - comparisons, 2 * grid()->count()) << "a sort of them all takes ten times as many";
+  for (int i = 0; i < grid()->count(); ++i)
+    ASSERT_EQ(grid()->indexOfItemByUserId(grid()->itemAtIndex(i)->userId()), i) << "the index follows the list";
+
+  // Two landscape tiles, online; the first one's member goes offline: the tile stays where it was.
+  streamCamera(kFirstMember, {kCrowdRoom});
+  streamCamera(kFirstMember + 3, {kCrowdRoom});
+  nextTurns();
+  ASSERT_EQ(order().mid(0, 2), (QList<qint64>{kFirstMember, kFirstMember + 3}));
+  setPresence(kFirstMember, PresenceStatus::Offline);
+  nextTurns();
+  EXPECT_EQ(order().mid(0, 2), (QList<qint64>{kFirstMember, kFirstMember + 3})) << "the cover did not change";
+  setPresence(kFirstMember + 1, PresenceStatus::Available);
+  nextTurns();
+  EXPECT_EQ(order().mid(0, 2), (QList<qint64>{kFirstMember + 3, kFirstMember})) << "the online landscape first";
+  EXPECT_EQ(order(), sortedOrder());
 }
 
 TEST_F(InRoomUsersTest, FollowsMembersWhoJoinAndLeave) {

@@ -578,6 +578,82 @@ TEST_F(PileWidgetTest, RowsThatStopCollapsingGetWidgetsExactlyWhenTheyLandInView
   }
 }
 
+// A run of rows given a new order in one call, as a list of rooms takes the order of their latest
+// messages: rows that stay keep their place in the order given and their measured height, the others
+// of the run go with their widgets, new rows are measured at the next layout, and each row of the
+// run is given its index once, however many of them move.
+TEST_F(PileWidgetTest, ARunOfRowsTakesItsNewOrderInOnePass) {
+  fill(3000, [](int index) { return 20 + index % 7; }, 0, true);
+  const QList<PileWidgetItem*> before = pile->items();
+  const std::map<int, QRect> onScreen = rowsOnScreen();
+  // Rows [100, 3000): the even ones first, newest first, then the odd ones but row 101, and two new.
+  QList<PileWidgetItem*> order;
+  for (int i = 2998; i >= 100; i -= 2) order.append(before.at(i));
+  auto* fresh = new Item(pile.get(), 5000, 33, &counters);
+  fresh->setCachedHeight(33);
+  order.insert(10, fresh);
+  for (int i = 103; i < 3000; i += 2) order.append(before.at(i));
+  order.append(new Item(pile.get(), 5001, 44, &counters));
+  const qint64 assignments = pile->indexAssignmentCount();
+  pile->replaceItems(100, 2900, order);
+  EXPECT_EQ(pile->indexAssignmentCount() - assignments, order.size());
+  settle();
+
+  EXPECT_EQ(pile->items(), before.mid(0, 100) + order);
+  for (int index = 0; index < pile->itemCount(); ++index) ASSERT_EQ(pile->itemIndex(pile->itemAt(index)), index);
+  EXPECT_EQ(geometryOf(before.at(2998)).top(), geometryOf(before.at(99)).bottom() + 1);
+  EXPECT_EQ(geometryOf(before.at(2998)).height(), 20 + 2998 % 7);
+  EXPECT_EQ(geometryOf(fresh).height(), 33);
+  EXPECT_EQ(rowsOnScreen(), onScreen) << "the rows in view before the run stay still";
+  expectOnlyVisibleRowsOwnWidgets();
+
+  // The new row at the end is measured as it comes into view; a moved row gets its widget where
+  // it now stands.
+  pile->triggerScrollBarAction(QAbstractSlider::SliderToMaximum);
+  settle();
+  EXPECT_EQ(geometryOf(pile->itemAt(pile->itemCount() - 1)).height(), 44);
+  expectOnlyVisibleRowsOwnWidgets();
+  pile->setVerticalOffset(geometryOf(before.at(2998)).top());
+  settle();
+  expectOnlyVisibleRowsOwnWidgets();
+  EXPECT_NE(before.at(2998)->widget(), nullptr);
+}
+
+TEST_F(PileWidgetTest, ANewOrderThatBreaksThePileLogsAndChangesNothing) {
+  fill(6, [](int) { return 30; });
+  const QList<PileWidgetItem*> order = pile->items();
+  const QString outside = QStringLiteral("PileWidgetItem at index 5 cannot be placed again in [1, 4).");
+  const QString twice = QStringLiteral("PileWidgetItem at index 2 cannot be placed again in [1, 4).");
+  struct Case {
+    const char* name;
+    QList<PileWidgetItem*> items;
+    QStringList logged;
+  };
+  const Case cases[] = {
+      {"an item after the run", {order[3], order[5], order[1]}, {outside}},
+      {"an item given twice", {order[2], order[2], order[1]}, {twice}},
+      {"the run as it stands, with a null", {order[1], nullptr, order[2], order[3]}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int requests = pile->layoutRequests;
+    LogCapture log;
+    pile->replaceItems(1, 3, c.items);
+    settle();
+    EXPECT_EQ(log.messages(QtCriticalMsg), c.logged);
+    EXPECT_EQ(pile->items(), order);
+    EXPECT_EQ(pile->layoutRequests, requests) << "nothing to lay out";
+  }
+
+  // A range past the end is clamped: the run [4, 6) is emptied, its rows' widgets with it.
+  LogCapture log;
+  pile->replaceItems(4, 99, {});
+  settle();
+  EXPECT_EQ(pile->items(), order.mid(0, 4));
+  EXPECT_EQ(counters.rowsAlive, 4);
+  EXPECT_EQ(log.count(), 0);
+}
+
 TEST_F(PileWidgetTest, OutOfRangeMovesAndRemovalsLogAndChangeNothing) {
   fill(5, [](int) { return 30; });
   const QList<PileWidgetItem*> order = pile->items();

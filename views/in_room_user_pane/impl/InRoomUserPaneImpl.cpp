@@ -102,6 +102,7 @@ bool ItemsSortComparator::isOnline(qint64 userId) const {
 }
 
 bool ItemsSortComparator::operator()(const InRoomUsersWidgetLayoutItem* a, const InRoomUsersWidgetLayoutItem* b) const {
+  if (m_comparisons) ++*m_comparisons;
   if (a->cover() != b->cover()) return a->cover() < b->cover();
   const bool aIsMine = a->userId() == m_myUserId;
   const bool bIsMine = b->userId() == m_myUserId;
@@ -210,16 +211,45 @@ void InRoomUsersWidgetLayout::onModelEvent(const ModelEvent& event) {
 
 void InRoomUsersWidgetLayout::onCoverMayHaveChanged(qint64 userId) {
   const int index = indexOfItemByUserId(userId);
-  if (index < 0 || !m_items.at(index)->refreshCover()) return;
+  if (index < 0) return;
+  InRoomUsersWidgetLayoutItem* item = m_items.at(index);
+  if (!item->refreshCover()) {
+    // Among landscape tiles the online ones come first, so that the order of those may now be
+    // wrong: it stays until a change of a cover sorts them all again.
+    if (item->cover() == InRoomUserWidgetCover::Landscape) m_needsFullSort = true;
+    return;
+  }
+  item->setNeedsPlace(true);
   m_isSorted = false;
   invalidate();
 }
 
 void InRoomUsersWidgetLayout::sortItems() {
-  std::stable_sort(m_items.begin(), m_items.end(),
-                   ItemsSortComparator(m_viewContext->model()->myUserId(), m_viewContext->model()->userPool()));
+  Model* model = m_viewContext->model();
+  const qint64 myUserId = model->myUserId();
+  const ItemsSortComparator comparator(myUserId, model->userPool(), &m_comparisonCount);
+  // The others keep their order: those that need a place are sorted among themselves and merged in,
+  // as many comparisons as items, rather than all sorted again for a few members who changed.
+  QList<InRoomUsersWidgetLayoutItem*> placed;
+  QList<InRoomUsersWidgetLayoutItem*> toPlace;
+  placed.reserve(m_items.size());
+  for (InRoomUsersWidgetLayoutItem* item : std::as_const(m_items)) (item->needsPlace() ? toPlace : placed).append(item);
+  if (m_needsFullSort || myUserId != m_sortedForMyUserId || toPlace.size() * 8 > m_items.size()) {
+    std::stable_sort(m_items.begin(), m_items.end(), comparator);
+  } else {
+    std::stable_sort(toPlace.begin(), toPlace.end(), comparator);
+    m_items.clear();
+    m_items.reserve(placed.size() + toPlace.size());
+    std::merge(placed.cbegin(), placed.cend(), toPlace.cbegin(), toPlace.cend(), std::back_inserter(m_items),
+               comparator);
+  }
   m_indexByUserId.clear();
-  for (int i = 0; i < m_items.size(); ++i) m_indexByUserId.insert(m_items.at(i)->userId(), i);
+  for (int i = 0; i < m_items.size(); ++i) {
+    m_items.at(i)->setNeedsPlace(false);
+    m_indexByUserId.insert(m_items.at(i)->userId(), i);
+  }
+  m_needsFullSort = false;
+  m_sortedForMyUserId = myUserId;
   m_isSorted = true;
   ++m_sortCount;
 }

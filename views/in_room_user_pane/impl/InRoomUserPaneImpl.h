@@ -30,6 +30,10 @@ class InRoomUsersWidgetLayoutItem : public QLayoutItem {
 
   // True when the cover changed.
   bool refreshCover();
+  // Whether the item's place in the order may be wrong: new, or its cover changed since the layout
+  // last sorted.
+  bool needsPlace() const { return m_needsPlace; }
+  void setNeedsPlace(bool needsPlace) { m_needsPlace = needsPlace; }
   void createWidget();
   void deleteWidget();
 
@@ -52,6 +56,7 @@ class InRoomUsersWidgetLayoutItem : public QLayoutItem {
   QPointer<InRoomUserWidget> m_tile;
   QRect m_geometry{0, 0, 48, 48};
   InRoomUserWidgetCover m_cover = InRoomUserWidgetCover::SquareMedium;
+  bool m_needsPlace = true;
 };
 
 // A cell span: columns by rows.
@@ -83,7 +88,9 @@ struct AreaToCover {
 // Orders the items: larger cover first, then my own tile, online members, lower user ids.
 class ItemsSortComparator {
  public:
-  ItemsSortComparator(qint64 myUserId, UserPool* userPool) : m_myUserId(myUserId), m_userPool(userPool) {}
+  // Each comparison counts one in comparisons, when given.
+  ItemsSortComparator(qint64 myUserId, UserPool* userPool, qint64* comparisons = nullptr)
+      : m_myUserId(myUserId), m_userPool(userPool), m_comparisons(comparisons) {}
   bool operator()(const InRoomUsersWidgetLayoutItem* a, const InRoomUsersWidgetLayoutItem* b) const;
 
  private:
@@ -91,6 +98,7 @@ class ItemsSortComparator {
 
   qint64 m_myUserId;
   UserPool* m_userPool;
+  qint64* m_comparisons;
 };
 
 // Packs the members' tiles into the viewport's width and creates the tiles that overlap the
@@ -111,6 +119,8 @@ class InRoomUsersWidgetLayout : public QLayout {
   int preparedHeight() const { return m_preparedHeight; }
   // How often the items were sorted, each a pass over the whole grid.
   int sortCount() const { return m_sortCount; }
+  // How many pairs of items the sorts compared, for the tests of what a sort costs.
+  qint64 comparisonCount() const { return m_comparisonCount; }
 
   void setGeometry(const QRect& rect) override;
   void invalidate() override;
@@ -138,7 +148,11 @@ class InRoomUsersWidgetLayout : public QLayout {
   QHash<qint64, int> m_indexByUserId;
   QRect m_viewportRect;
   bool m_isSorted = false;
+  // Set when the places of items that need none may be wrong too: then all are sorted again.
+  bool m_needsFullSort = true;
+  qint64 m_sortedForMyUserId = -1;
   int m_sortCount = 0;
+  qint64 m_comparisonCount = 0;
   bool m_isApplying = false;
   int m_preparedWidth = -1;
   int m_preparedHeight = -1;

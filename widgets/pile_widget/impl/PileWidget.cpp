@@ -107,8 +107,13 @@ int PileWidget::itemIndexForOffset(int offset) const {
   return int(anchor - m_items.cbegin());
 }
 
-void PileWidget::renumberFrom(int index) {
-  for (int i = std::max(index, 0); i < itemCount(); ++i) m_items.at(i)->m_index = i;
+void PileWidget::renumberFrom(int index) { renumber(index, itemCount()); }
+
+void PileWidget::renumber(int start, int end) {
+  start = std::max(start, 0);
+  end = std::min(end, itemCount());
+  for (int i = start; i < end; ++i) m_items.at(i)->m_index = i;
+  m_indexAssignmentCount += std::max(end - start, 0);
 }
 
 void PileWidget::appendItem(PileWidgetItem* item) { insertItem(itemCount(), item); }
@@ -195,6 +200,56 @@ void PileWidget::moveItem(int from, int to) {
   settleAllPending();
   m_items.move(from, to);
   renumberFrom(std::min(from, to));
+  m_positionsStale = true;
+  requestItemsLayout();
+}
+
+void PileWidget::replaceItems(int start, int count, const QList<PileWidgetItem*>& items) {
+  start = std::clamp(start, 0, itemCount());
+  count = std::clamp(count, 0, itemCount() - start);
+  QList<PileWidgetItem*> placed = items;
+  placed.removeAll(nullptr);
+  if (placed.size() == count && std::equal(placed.cbegin(), placed.cend(), m_items.cbegin() + start)) return;
+  // Which items of the range stay, by their place in it, and which of the items are new.
+  std::vector<bool> staying(size_t(count), false);
+  std::vector<bool> isNew(size_t(placed.size()), false);
+  for (qsizetype k = 0; k < placed.size(); ++k) {
+    const int index = itemIndex(placed.at(k));
+    if (index < 0) {
+      isNew[size_t(k)] = true;
+      continue;
+    }
+    if (index < start || index >= start + count || staying[size_t(index - start)]) {
+      qCritical("PileWidgetItem at index %d cannot be placed again in [%d, %d).", index, start, start + count);
+      return;
+    }
+    staying[size_t(index - start)] = true;
+  }
+  settleAllPending();
+  QList<PileWidgetItem*> leaving;
+  for (int i = 0; i < count; ++i) {
+    if (!staying[size_t(i)]) leaving.append(m_items.at(start + i));
+  }
+  const qsizetype placedCount = placed.size();
+  if (placedCount != count) {
+    m_items.remove(start, count);
+    m_items.insert(start, placedCount, nullptr);
+  }
+  std::copy(placed.cbegin(), placed.cend(), m_items.begin() + start);
+  for (PileWidgetItem* item : std::as_const(leaving)) {
+    item->m_index = -1;
+    untrack(item);
+    delete item;
+  }
+  const int top = start > 0 ? topOf(m_items.at(start - 1)) + m_items.at(start - 1)->m_height
+                            : m_viewport->contentsMargins().top();
+  for (qsizetype k = 0; k < placedCount; ++k) {
+    // As an insertion places them: right after the item before the range, unmeasured.
+    if (!isNew[size_t(k)]) continue;
+    placed.at(k)->m_top = top;
+    placed.at(k)->m_height = 0;
+  }
+  renumber(start, placedCount == count ? start + count : itemCount());
   m_positionsStale = true;
   requestItemsLayout();
 }

@@ -1,6 +1,7 @@
 #include "views/navigation_pane/impl/item_list_widget/RoomsPileWidget.h"
 
 #include <QContextMenuEvent>
+#include <QHash>
 #include <QDebug>
 
 #include "config/Profile.h"
@@ -93,23 +94,41 @@ void RoomsPileWidget::refreshItems() {
       ++i;
       continue;
     }
-    int position = i + 1;
-    for (const qint64 roomId : sorted.m_roomIdsBySection.value(sectionItem->section())) {
-      const int found = roomItemIndexInsideSection(roomId, position);
-      if (found >= 0) {
-        if (found != position) moveItem(found, position);
-      } else if (isCompact) {
-        insertItem(position, new CompactRoomItem(roomId, this));
-      } else {
-        insertItem(position, new RoomItem(roomId, this));
-      }
-      ++position;
-    }
-    // What still follows in this section left it.
-    while (position < itemCount() && asRoomItem(itemAt(position))) removeItemAt(position);
-    i = position;
+    const int start = i + 1;
+    const auto section = sorted.m_roomIdsBySection.constFind(sectionItem->section());
+    const QList<qint64> roomIds = section == sorted.m_roomIdsBySection.cend() ? QList<qint64>() : *section;
+    refreshSection(start, roomIds, isCompact);
+    i = start + int(roomIds.size());
   }
   updateItemsVisibility();
+}
+
+void RoomsPileWidget::refreshSection(int start, const QList<qint64>& roomIds, bool isCompact) {
+  // The section's items up to the next section's title, and whether they stand in that order.
+  int end = start;
+  bool isInOrder = true;
+  for (; end < itemCount(); ++end) {
+    const RoomItem* roomItem = asRoomItem(itemAt(end));
+    if (!roomItem) break;
+    const qsizetype place = end - start;
+    isInOrder = isInOrder && place < roomIds.size() && roomIds.at(place) == roomItem->roomId();
+  }
+  if (isInOrder && end - start == roomIds.size()) return;
+  // Rooms that move keep their items and widgets; the pile takes the new order in one pass.
+  QHash<qint64, RoomItem*> items;
+  items.reserve(end - start);
+  for (int index = start; index < end; ++index) {
+    RoomItem* roomItem = asRoomItem(itemAt(index));
+    items.insert(roomItem->roomId(), roomItem);
+  }
+  QList<PileWidgetItem*> ordered;
+  ordered.reserve(roomIds.size());
+  for (const qint64 roomId : roomIds) {
+    RoomItem* item = items.take(roomId);
+    if (!item) item = isCompact ? new CompactRoomItem(roomId, this) : new RoomItem(roomId, this);
+    ordered.append(item);
+  }
+  replaceItems(start, end - start, ordered);
 }
 
 void RoomsPileWidget::updateItemsVisibility() {
@@ -152,15 +171,6 @@ bool RoomsPileWidget::isRoomHasSearchResults(qint64 roomId) const {
   // A room the search has not reached yet has no runtime room and no hits; asking makes none.
   const CRoom* room = model->roomPool()->findCRoomByRoomId(roomId);
   return room && room->textMessageSearch()->searchResultsCount() > 0;
-}
-
-int RoomsPileWidget::roomItemIndexInsideSection(qint64 roomId, int fromIndex) const {
-  for (int index = fromIndex; index < itemCount(); ++index) {
-    const RoomItem* roomItem = asRoomItem(itemAt(index));
-    if (!roomItem) return -1;
-    if (roomItem->roomId() == roomId) return index;
-  }
-  return -1;
 }
 
 void RoomsPileWidget::onEngineEvent(const EngineEvent& event) {

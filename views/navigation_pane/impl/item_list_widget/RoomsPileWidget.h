@@ -36,9 +36,6 @@ class RoomsPileWidget : public PileWidget {
   void saveScrollBarPosition();
   void restoreScrollBarPosition();
   void initSections();
-  // The index of the room's item within the run of room items from fromIndex; -1 when the run
-  // ends without it.
-  int roomItemIndexInsideSection(qint64 roomId, int fromIndex) const;
   bool isRoomHasSearchResults(qint64 roomId) const;
 
   void onModelEvent(const ModelEvent& event);
@@ -51,6 +48,8 @@ class RoomsPileWidget : public PileWidget {
 
  private:
   bool isRoomsSearchActive() const;
+  // Gives the run of room items from start the rooms in that order.
+  void refreshSection(int start, const QList<qint64>& roomIds, bool isCompact);
 
   // Guarded: a profile that goes first leaves the pile nothing to save to.
   QPointer<ViewContext> m_viewContext;
