@@ -71,6 +71,22 @@ QImage diffImage(const QImage& actual, const QImage& reference, qsizetype* diffe
   return diff;
 }
 
+// Both straight ARGB and of one size. Only on a failure `keepActual` writes the actual picture and
+// `referenceFile` names the reference's file (writing it first when it is not one), for the message.
+template <typename KeepActual, typename ReferenceFile>
+void expectAlike(const QImage& actual, const QImage& reference, const QString& name, const ReferenceFile& referenceFile,
+                 const KeepActual& keepActual) {
+  qsizetype differing = 0;
+  const QImage diff = diffImage(actual, reference, &differing);
+  const double share = actual.width() * actual.height() > 0 ? double(differing) / (actual.width() * actual.height()) : 0.0;
+  if (share > kDifferingPixelsLimit) {
+    const QString diffPath = writeScreenshot(diff, name + QStringLiteral("-diff"));
+    ADD_FAILURE() << name.toStdString() << ": " << differing << " pixels differ from " << referenceFile().toStdString()
+                  << "; the picture is " << keepActual().toStdString() << ", the differences "
+                  << diffPath.toStdString();
+  }
+}
+
 }  // namespace
 
 QString referencesDirOf(const char* testFolders, const char* sourceFile) {
@@ -109,13 +125,21 @@ void expectLooksLikeIn(const QString& referencesDir, const QImage& image, const 
                   << "; the picture is " << keepActual().toStdString();
     return;
   }
-  qsizetype differing = 0;
-  const QImage diff = diffImage(actual, reference, &differing);
-  const double share = actual.width() * actual.height() > 0 ? double(differing) / (actual.width() * actual.height()) : 0.0;
-  if (share > kDifferingPixelsLimit) {
-    const QString diffPath = writeScreenshot(diff, name + QStringLiteral("-diff"));
-    ADD_FAILURE() << name.toStdString() << ": " << differing << " pixels differ from " << referencePath.toStdString()
-                  << "; the picture is " << keepActual().toStdString() << ", the differences "
-                  << diffPath.toStdString();
+  expectAlike(actual, reference, name, [&] { return referencePath; }, keepActual);
+}
+
+void expectLooksLikePicture(const QImage& image, const QImage& expected, const QString& name) {
+  ASSERT_FALSE(image.isNull()) << "no picture for " << name.toStdString();
+  ASSERT_FALSE(expected.isNull()) << "no expected picture for " << name.toStdString();
+  const QImage actual = image.convertToFormat(QImage::Format_ARGB32);
+  const QImage reference = expected.convertToFormat(QImage::Format_ARGB32);
+  const auto keepActual = [&] { return writeScreenshot(actual, name + QStringLiteral("-actual")); };
+  if (reference.size() != actual.size()) {
+    ADD_FAILURE() << name.toStdString() << ": size " << actual.width() << 'x' << actual.height()
+                  << " instead of the expected " << reference.width() << 'x' << reference.height()
+                  << "; the picture is " << keepActual().toStdString();
+    return;
   }
+  expectAlike(
+      actual, reference, name, [&] { return writeScreenshot(reference, name + QStringLiteral("-expected")); }, keepActual);
 }

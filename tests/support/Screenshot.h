@@ -26,6 +26,9 @@ QString screenshotDir();
 // references folder of the one that holds the calling source.
 void expectLooksLikeIn(const QString& referencesDir, const QImage& image, const QString& name);
 QString referencesDirOf(const char* testFolders, const char* sourceFile);
+// The same comparison against a picture made in the test rather than a reference file; on a failure
+// it writes "<name>-actual.png", "<name>-expected.png" and "<name>-diff.png" beside the screenshots.
+void expectLooksLikePicture(const QImage& image, const QImage& expected, const QString& name);
 
 #if defined(QUELDA_TEST_REFERENCES_DIR)
 inline void expectLooksLike(const QImage& image, const QString& name) {

@@ -5,13 +5,15 @@
 // messages of the user's own, General opened from it, a message sent with Enter that reaches the
 // server, Qt's own texts following the display language the user chooses, and the window built
 // anew for a language leaving no session of the old one on the server. A picture of the whole
-// screen after each step.
+// screen after each step; where the main window and the certificate question first show, the
+// screen shows them as they paint themselves.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRawFont>
@@ -80,6 +82,22 @@ void pictureOfScreen(const QString& name) {
   writeScreenshot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), name);
 }
 
+// The root window's pixels in a top-level's place, which is what a desktop without a compositing
+// manager shows, against what the window paints over its palette's window colour: a window whose
+// own pixels carry an alpha (a translucent background, a visual with alpha) draws right for itself
+// and shows black, or what lay below, on such a desktop.
+void expectScreenShowsWindow(QWidget* window, const QString& name) {
+  QImage painted = window->grab().toImage();
+  painted.setDevicePixelRatio(1);
+  QImage overBackground(painted.size(), QImage::Format_ARGB32);
+  overBackground.fill(window->palette().color(QPalette::Window));
+  QPainter(&overBackground).drawImage(0, 0, painted);
+  QScreen* screen = window->screen();
+  const QPoint origin = (window->geometry().topLeft() - screen->geometry().topLeft()) * screen->devicePixelRatio();
+  const QImage shown = screen->grabWindow(0).toImage().copy(QRect(origin, overBackground.size()));
+  expectLooksLikePicture(shown, overBackground, name);
+}
+
 // The families that draw the text in this font, in the order of its glyph runs.
 QStringList drawingFamilies(const QFont& font, const QString& text) {
   QTextLayout layout(text, font);
@@ -130,6 +148,7 @@ TEST(NewcomerFirstMinutes, LogsInTrustsTheServerOpensGeneralAndSendsAMessage) {
   UserLoginForm* form = nullptr;
   ASSERT_TRUE(waitUntil([&] { return (form = findInApp<UserLoginForm>()) && form->isVisible(); }));
   pictureOfScreen(QStringLiteral("1-first-start"));
+  expectScreenShowsWindow(window, QStringLiteral("1-first-start-on-screen"));
 
   // The desktop's default font is an alias of fontconfig; the digits still come from it, not
   // from the emoji font behind it in the fields' family list.
@@ -157,6 +176,8 @@ TEST(NewcomerFirstMinutes, LogsInTrustsTheServerOpensGeneralAndSendsAMessage) {
   expectClientColours(box);
   expectClientColours(window);
   pictureOfScreen(QStringLiteral("3-certificate-question"));
+  // A box of its own over the main window: the screen shows what it says.
+  expectScreenShowsWindow(box, QStringLiteral("3-certificate-question-on-screen"));
   QPushButton* trust = buttonOf(box, user_login_dialog_impl::Msg::trustCertificate());
   ASSERT_NE(trust, nullptr);
   QTest::mouseClick(trust, Qt::LeftButton);
