@@ -2,21 +2,26 @@
 // of every event: failures from events in a row open one box of their kind that counts them, and
 // none starts an event loop inside the failed event; a profile whose local data cannot be set up
 // still leaves a window; and a profile's window against the protocol peer, while its database has
-// no room left (the database's own page limit, as a full disk), tells it once, goes on answering,
-// and once there is room again fetches what it could not keep, without a restart. Beside them, the
-// application object's own change of the display language, which rebuilds the main window.
+// no room left (the database's own page limit, as a full disk, or a disk that refuses every write to
+// its files), tells it once, goes on answering, shows from memory what came, lets the user read it
+// without telling more, and once there is room again fetches what it could not keep, without a
+// restart. Beside them, the application object's own change of the display
+// language, which rebuilds the main window.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSignalSpy>
 #include <QThread>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <memory>
@@ -41,10 +46,16 @@
 #include "core/time/UtcClock.h"
 #include "engine/AttachmentEngine.h"
 #include "engine/Engine.h"
+#include "engine/EngineEvent.h"
+#include "engine/LocalDataItemEngine.h"
 #include "engine/TextMessageEngine.h"
 #include "model/Model.h"
 #include "model_types/Attachment.h"
+#include "model_types/LocalDataItemDataType.h"
+#include "model_types/LocalDataItemList.h"
 #include "model_types/TextMessage.h"
+#include "model_types/TextMessageProperties.h"
+#include "model_types/UnreadTextMessagesSummary.h"
 #include "network/Network.h"
 #include "network_util/CaCertificateLoader.h"
 #include "protocol/NetworkMessage.h"
@@ -57,6 +68,8 @@
 #include "tests/peer/PeerCertificates.h"
 #include "tests/peer/ProtocolPeer.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/FullDisk.h"
+#include "tests/support/ManualAnimationDriver.h"
 #include "tests/support/Screenshot.h"
 #include "view_util/AppContext.h"
 #include "view_util/Config.h"
@@ -297,12 +310,15 @@ class FullDiskBurstTest : public DataLayerFailuresTest {
       peer->postTextMessage(kBobId, kGeneralRoomId, QStringLiteral("Earlier %1").arg(i));
     answerPingTimesRequests(*peer);
     ASSERT_TRUE(peer->start());
+    // Before the profile's database is opened, which then goes through it.
+    disk = std::make_unique<test_support::FullDisk>();
   }
 
   void TearDown() override {
     if (Profile* profile = Config::global()->findProfile(QStringLiteral("Work"))) profile->setActive(false);
     nextTurns();
     peer.reset();
+    disk.reset();
     DataLayerFailuresTest::TearDown();
   }
 
@@ -395,6 +411,14 @@ class FullDiskBurstTest : public DataLayerFailuresTest {
     }
   }
 
+  // A disk without room, as the database meets it: every write to its files refused, the log's as
+  // much as the database's, and no page left within its own limit, so that the window's look for
+  // room finds none either.
+  void fillTheDisk(StorageImpl* storage) {
+    fillTheDatabase(storage);
+    disk->fill(QFileInfo(storage->databaseFilePathName()).absolutePath());
+  }
+
   long long storedMessagesOfGeneral() const {
     SQLiteStatementWrapper count(QStringLiteral("SELECT COUNT(*) FROM TEXT_MESSAGE WHERE ROOM_ID = 2001"),
                                  databaseStorage()->database());
@@ -403,6 +427,7 @@ class FullDiskBurstTest : public DataLayerFailuresTest {
 
   std::unique_ptr<PeerAuthorityTrust> trust;
   std::unique_ptr<ProtocolPeer> peer;
+  std::unique_ptr<test_support::FullDisk> disk;
   MainWindow* window = nullptr;
   MainWidget* mainWidget = nullptr;
 };
@@ -464,6 +489,151 @@ TEST_F(FullDiskBurstTest, OneBoxTellsItTheWindowAnswersAndOnceThereIsRoomEveryMe
   EXPECT_TRUE(waitUntil([&] { return shownMessages(history) == kEarlier + kBurst; }))
       << shownMessages(history) << " of " << kEarlier + kBurst << " shown";
   EXPECT_EQ(loops.modalsSeen(), 0);
+}
+
+// The window the user works in, once the window system says so.
+bool activate(QWidget* window) {
+  window->activateWindow();
+  QApplication::setActiveWindow(window);
+  return QTest::qWaitForWindowActive(window);
+}
+
+// The mouse wheel turned up over the viewport by some notches at once.
+void wheelUp(QWidget* viewport, int notches) {
+  const QPointF inside(20, 20);
+  QWheelEvent wheel(inside, viewport->mapToGlobal(inside), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(viewport, &wheel);
+}
+
+// The history scrolled back by wheel steps to its first message, as the user does, while the disk
+// is full and what came meanwhile is held in memory: every message is reached and read, and its read
+// mark reaches the server, while reading writes nothing to the disk: the full disk was told once, as
+// the messages came, and is not told again at each step.
+TEST_F(FullDiskBurstTest, EveryMessageHeldInMemoryIsReachedByWheelStepsAndReadingTellsNothing) {
+  text_message_pane_impl::TextMessageStackView* history = logInAndOpenGeneral();
+  ASSERT_NE(history, nullptr);
+  StorageImpl* storage = databaseStorage();
+  ASSERT_NE(storage, nullptr);
+  fillTheDisk(storage);
+  bool typingSeen = false;
+  QObject::connect(mainWidget->viewContext()->network(), &Network::networkMessage, window,
+                   [&](const NetworkMessage& message) {
+                     if (message.type() == NetworkMessageType::TypingStateBroadcast) typingSeen = true;
+                   });
+  QList<qint64> burstIds;
+  for (int i = 0; i < kBurst; ++i) {
+    burstIds.append(peer->postTextMessage(kBobId, kGeneralRoomId, QStringLiteral("Burst %1 ").arg(i) +
+                                                                       QString(400, QLatin1Char('w')))
+                        .textMessageId());
+  }
+  peer->sendTypingState(kBobId, kGeneralRoomId, true);
+  ASSERT_TRUE(waitUntil([&] { return typingSeen; }, 60'000)) << "the message after the burst did not come";
+  nextTurns();
+  ASSERT_EQ(storedMessagesOfGeneral(), kEarlier) << "the disk kept some of the burst";
+  ASSERT_EQ(shownMessages(history), kEarlier + kBurst);
+  ASSERT_EQ(shownMessageBoxes().size(), 1);
+  ASSERT_NE(boxes()->box(Kind::DiskFull), nullptr);
+  // The user reads the box, closes it and is back in the window, whose bubbles fade as they are read.
+  boxes()->box(Kind::DiskFull)->done(QMessageBox::Ok);
+  nextTurns();
+  ASSERT_TRUE(activate(window));
+  test_support::ManualAnimationDriver fades;
+  fades.install();
+  const auto uninstall = qScopeGuard([&] { fades.uninstall(); });
+  const int refusedBefore = test_support::FullDisk::refusedWrites();
+
+  QSet<qint64> reached;
+  QStringList boxesAfterward;
+  int steps = 0;
+  const auto lookAtTheWindow = [&] {
+    for (int i = 0; i < history->itemCount(); ++i) {
+      auto* item = dynamic_cast<text_message_pane_impl::TextMessageWidgetStackViewItem*>(history->itemAt(i));
+      if (item && item->widget() && item->widget()->isVisible()) reached.insert(item->textMessageId());
+    }
+    for (QMessageBox* box : shownMessageBoxes()) {
+      boxesAfterward << QStringLiteral("step %1: %2").arg(steps).arg(box->detailedText() + box->text());
+      box->done(QMessageBox::Ok);
+      activate(window);
+    }
+  };
+  // A bound far above the steps the history needs.
+  for (; history->verticalOffset() > 0 && steps < 3000; ++steps) {
+    // Two notches a step, as a wheel turned briskly sends them.
+    wheelUp(history->viewport(), 2);
+    // Long enough for a bubble in view to fade and be marked read.
+    fades.advanceBy(1600);
+    QCoreApplication::processEvents();
+    lookAtTheWindow();
+  }
+  EXPECT_EQ(history->verticalOffset(), 0) << "stopped after " << steps << " wheel steps";
+  EXPECT_EQ(reached.size(), kEarlier + kBurst);
+  EXPECT_EQ(boxesAfterward, QStringList());
+  EXPECT_EQ(test_support::FullDisk::refusedWrites(), refusedBefore) << "reading wrote to the full disk";
+
+  // Read here, and at the server, which has the marks from memory.
+  const UnreadTextMessagesSummary& unread = mainWidget->viewContext()->model()->unreadTextMessagesSummary();
+  EXPECT_TRUE(waitUntil([&] { return unread.unreadTextMessagesByRoomCount(kGeneralRoomId) == 0; }))
+      << unread.unreadTextMessagesByRoomCount(kGeneralRoomId) << " unread";
+  // Each mark reaches the server from memory, one batch a turn of the outbox: those not sent yet
+  // are still in it, none lost.
+  const auto readAtThePeer = [&](qint64 id) {
+    return peer->store().textMessage(id).properties().textMessageReadTimestamps().contains(kAliceId);
+  };
+  EXPECT_TRUE(waitUntil([&] { return readAtThePeer(burstIds.last()); }, 20'000));
+  QSet<qint64> waiting;
+  LocalDataItemEngine* outbox = mainWidget->viewContext()->model()->engine()->localDataItemEngine();
+  for (const LocalDataItem& batch :
+       outbox->localDataItemsByDataType(LocalDataItemDataType::TextMessagesReadTimestamps, -1)) {
+    for (const qint64 id : batch.dataAsTextMessagesReadTimestamps().keys()) waiting.insert(id);
+  }
+  QList<qint64> lost;
+  for (const qint64 id : burstIds) {
+    if (!readAtThePeer(id) && !waiting.contains(id)) lost.append(id);
+  }
+  EXPECT_EQ(lost, QList<qint64>());
+  lookAtTheWindow();
+  EXPECT_EQ(boxesAfterward, QStringList());
+}
+
+// Read marks whose answer comes as the disk fills: the answered batch, which the full disk would
+// keep in the outbox at every try to delete it, is gone from it and not sent again and again, each
+// time with the server's echo that fails to be written once more.
+TEST_F(FullDiskBurstTest, ReadMarksAnsweredAsTheDiskFillsAreNotSentAgainAndAgain) {
+  text_message_pane_impl::TextMessageStackView* history = logInAndOpenGeneral();
+  ASSERT_NE(history, nullptr);
+  StorageImpl* storage = databaseStorage();
+  ASSERT_NE(storage, nullptr);
+  const short readMarks = NetworkMessageType::SetTextMessagesReadTimestampsRequest;
+  // Handled and answered by the peer before the client hears the answer.
+  QObject::connect(peer.get(), &ProtocolPeer::messageReceived, window, [&](quint64, short type) {
+    if (type == readMarks && peer->receivedCount(readMarks) == 1) fillTheDisk(storage);
+  });
+  int batches = 0;
+  QObject::connect(mainWidget->viewContext()->model()->engine(), &Engine::engineEvent, window,
+                   [&](const EngineEvent& event) {
+                     if (event.type() == EngineEventType::LocalDataItemCreated) ++batches;
+                   });
+  ASSERT_TRUE(activate(window));
+  test_support::ManualAnimationDriver fades;
+  fades.install();
+  const auto uninstall = qScopeGuard([&] { fades.uninstall(); });
+  // bob's earlier messages fade in view and are read.
+  ASSERT_TRUE(waitUntil([&] {
+    fades.advanceBy(100);
+    return peer->receivedCount(readMarks) > 0;
+  }));
+
+  // Every batch answered is out of the outbox, and stays out once no write is pending.
+  LocalDataItemEngine* outbox = mainWidget->viewContext()->model()->engine()->localDataItemEngine();
+  const auto isEveryBatchAnsweredAndGone = [&] {
+    return !storage->database()->isInTransaction() &&
+           outbox->localDataItemsByDataType(LocalDataItemDataType::TextMessagesReadTimestamps, -1).isEmpty();
+  };
+  EXPECT_TRUE(waitUntil(isEveryBatchAnsweredAndGone, 10'000)) << peer->receivedCount(readMarks) << " sent";
+  EXPECT_GT(test_support::FullDisk::refusedWrites(), 0) << "the disk did not fill in time";
+  // Each batch once, and the one answered as the full disk was being found out once more at most.
+  EXPECT_LE(peer->receivedCount(readMarks), batches + 1);
 }
 
 // The state its widgets show of the attachment, once one shows it.
