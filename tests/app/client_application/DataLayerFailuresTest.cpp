@@ -4,8 +4,8 @@
 // still leaves a window; and a profile's window against the protocol peer, while its database has
 // no room left (the database's own page limit, as a full disk, or a disk that refuses every write to
 // its files), tells it once, goes on answering, shows from memory what came, lets the user read it
-// without telling more, and once there is room again fetches what it could not keep, without a
-// restart. Beside them, the application object's own change of the display
+// and try downloads without telling more, and once there is room again fetches what it could not
+// keep, without a restart. Beside them, the application object's own change of the display
 // language, which rebuilds the main window.
 #include <gtest/gtest.h>
 
@@ -78,6 +78,7 @@
 #include "view_util/LoginConfig.h"
 #include "view_util/PasswordField.h"
 #include "view_util/ViewContext.h"
+#include "views/attachment_widget/impl/common_widgets/AttachmentStateWidgets.h"
 #include "views/attachment_widget/impl/utils/AttachmentStateWatcher.h"
 #include "views/attachment_widget/impl/utils/Utils.h"
 #include "widgets/mbutton/MButton.h"
@@ -681,6 +682,87 @@ TEST_F(FullDiskBurstTest, AnAttachmentArrivingOnAFullDiskShowsWhatItIsAndItsDown
   }
   EXPECT_FALSE(watcher->downloadFailureText().isEmpty());
   writeScreenshot(window, QStringLiteral("full-disk-attachment"));
+}
+
+// The button of the attachment's state in its standard view, as the user clicks it; null while the
+// state shows none.
+QWidget* stateButtonOf(attachment_widget_impl::AttachmentStateWatcher* watcher) {
+  for (auto* state : watcher->parent()->findChildren<attachment_widget_impl::AttachmentStateWidget*>()) {
+    QWidget* control = state->currentControl();
+    if (!state->isThumbnailMode() && control && control->isVisible() && qobject_cast<MButton*>(control)) return control;
+  }
+  return nullptr;
+}
+
+// A download clicked twice on a full disk, of a file that came while the disk had no room: each try
+// says why in the attachment's place and writes nothing for it, no row that refers to what the disk
+// did not keep, and the user is told in words, once, that the disk is full: never a failure's own
+// text, whether the box was still open when the file came or already closed.
+TEST_F(FullDiskBurstTest, ADownloadClickedTwiceOnAFullDiskIsToldInWordsOnceAndWritesNothing) {
+  const struct {
+    const char* name;
+    bool boxClosedBeforeTheFile;
+  } cases[] = {{"the box open", false}, {"the box closed before the file came", true}};
+  ASSERT_NE(logInAndOpenGeneral(), nullptr);
+  StorageImpl* storage = databaseStorage();
+  ASSERT_NE(storage, nullptr);
+  fillTheDatabaseToTheBrim(storage);
+  fillTheDisk(storage);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    closeBoxes();
+    const TextMessage message = peer->postTextMessage(kBobId, kGeneralRoomId, QStringLiteral("The minutes"));
+    ASSERT_TRUE(waitUntil([&] { return boxes()->box(Kind::DiskFull) != nullptr; }, 20'000)) << "the full disk untold";
+    if (c.boxClosedBeforeTheFile) closeBoxes();
+    const Attachment attachment =
+        peer->seedAttachment(message.textMessageId(), QStringLiteral("minutes.txt"), QByteArray(256 * 1024, 'm'),
+                             QByteArray(), kBobId);
+    peer->announceDataSyncRequired({kAliceId});
+    attachment_widget_impl::AttachmentStateWatcher* watcher = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (watcher = stateWatcherOf(window, attachment.attachmentId())) != nullptr; },
+                          20'000));
+    ASSERT_TRUE(waitUntil(
+        [&] { return watcher->state() == attachment_widget_impl::ReadyForDownloadFromServerToClient; }))
+        << watcher->displayState().toStdString();
+    nextTurns();
+    ASSERT_EQ(shownMessageBoxes().size(), 1);
+    ASSERT_NE(boxes()->box(Kind::DiskFull), nullptr);
+    const int toldBefore = boxes()->count(Kind::DiskFull);
+    const int refusedBefore = test_support::FullDisk::refusedWrites();
+    // A try ends as its download fails and its task goes.
+    int triesEnded = 0;
+    const QMetaObject::Connection ends = QObject::connect(
+        mainWidget->viewContext()->model()->engine(), &Engine::engineEvent, window, [&](const EngineEvent& event) {
+          if (event.type() == EngineEventType::AttachmentDownloadTaskDeleted) ++triesEnded;
+        });
+    const auto disconnect = qScopeGuard([&] { QObject::disconnect(ends); });
+
+    for (int click = 0; click < 2; ++click) {
+      SCOPED_TRACE(click);
+      QWidget* button = nullptr;
+      ASSERT_TRUE(waitUntil([&] { return (button = stateButtonOf(watcher)) != nullptr; }));
+      // No room for the file either.
+      test_support::FileSizeLimit fullDisk(0);
+      QTest::mouseClick(button, Qt::LeftButton);
+      EXPECT_TRUE(waitUntil(
+          [&] {
+            return triesEnded == click + 1 &&
+                   watcher->state() == attachment_widget_impl::DownloadFromServerToClientFailed &&
+                   !watcher->downloadFailureText().isEmpty();
+          },
+          20'000))
+          << watcher->displayState().toStdString();
+    }
+    EXPECT_EQ(test_support::FullDisk::refusedWrites(), refusedBefore) << "a try wrote to the full disk";
+    EXPECT_EQ(boxes()->box(Kind::Failure), nullptr)
+        << boxes()->box(Kind::Failure)->text().toStdString();
+    ASSERT_EQ(shownMessageBoxes().size(), 1);
+    QMessageBox* told = boxes()->box(Kind::DiskFull);
+    ASSERT_NE(told, nullptr);
+    EXPECT_TRUE(told->text().startsWith(QStringLiteral("The disk is full."))) << told->text().toStdString();
+    EXPECT_EQ(boxes()->count(Kind::DiskFull), toldBefore) << "a try was told as a failure of its own";
+  }
+  writeScreenshot(window, QStringLiteral("full-disk-download-twice"));
 }
 
 // The display language chosen in the language menu: the application object stores it and puts a
