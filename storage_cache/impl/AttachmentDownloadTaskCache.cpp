@@ -16,6 +16,13 @@ AttachmentDownloadTaskCache::~AttachmentDownloadTaskCache() = default;
 void AttachmentDownloadTaskCache::insertOrReplaceAttachmentDownloadTask(const AttachmentDownloadTask& task) {
   // Loaded before the write: a failed write must not find the table unread.
   QMap<qint64, AttachmentDownloadTask>* tasks = map();
+  if (m_unkeptWrites != nullptr && m_unkeptWrites->isLasting()) {
+    // While the full disk lasts the task stays in memory until writeAll(): its row must refer to
+    // the attachment's, which the disk may not have kept, and a download that fails for want of
+    // room would write it for nothing at each try.
+    tasks->insert(task.attachmentId(), task);
+    return;
+  }
   try {
     m_attachmentDownloadTaskDao->insertOrReplaceAttachmentDownloadTask(task);
   } catch (const DataLayerException& exception) {

@@ -1,7 +1,8 @@
 #pragma once
 // Every download task of the profile in memory in front of its table: loaded whole on first use,
 // then every read is answered from memory and every write goes to the database first. A write a
-// full disk keeps out of the database memory takes all the same.
+// full disk keeps out of the database memory takes all the same, and while the full disk lasts
+// memory takes the writes without trying the database.
 #include <QList>
 #include <QMap>
 #include <QString>

@@ -49,7 +49,7 @@ StorageCacheImpl::StorageCacheImpl(Storage* storage, QObject* parent)
   m_attachmentUploadTaskCache = std::make_unique<AttachmentUploadTaskCache>(m_storage->attachmentUploadTaskDao());
   m_attachmentDownloadTaskCache =
       std::make_unique<AttachmentDownloadTaskCache>(m_storage->attachmentDownloadTaskDao(), &m_unkeptWrites);
-  m_localDataItemCache = std::make_unique<LocalDataItemCache>(m_storage->localDataItemDao());
+  m_localDataItemCache = std::make_unique<LocalDataItemCache>(m_storage->localDataItemDao(), &m_unkeptWrites);
   m_serverPropertyCache = std::make_unique<ServerPropertyCache>(m_storage->serverPropertyDao());
 
   // Unread summaries count the messages of the rooms the user was in when they were read.
@@ -163,6 +163,7 @@ void StorageCacheImpl::writeWhatMemoryKept() {
   m_textMessageCache->writeUnkept();
   m_attachmentCache->writeUnkept();
   m_attachmentDownloadTaskCache->writeAll();
+  m_localDataItemCache->writeUnkept();
 }
 
 bool StorageCacheImpl::hasRoomToGrow() const {

@@ -11,6 +11,7 @@
 #include "model_types/EntityIdRange.h"
 #include "model_types/EntityIdToLastModifiedMap.h"
 #include "model_types/EntityPageList.h"
+#include "model_types/TextMessageProperties.h"
 #include "model_types/TextMessageSet.h"
 #include "model_types/TextMessageType.h"
 #include "model_types/UnreadTextMessagesSummary.h"
@@ -130,8 +131,9 @@ void TextMessageCache::writeUnkept() {
 void TextMessageCache::updateTextMessage(const TextMessage& textMessage) {
   const qint64 textMessageId = textMessage.textMessageId();
   const TextMessage previous = m_textMessageDao->findTextMessageByTextMessageId(textMessageId);
-  if (previous.isNull() && m_unkept.contains(textMessageId)) {
-    // The database never had it: memory alone follows the change.
+  if (m_unkept.contains(textMessageId) && (previous.isNull() || isFullDiskLasting())) {
+    // The database never had it, or memory holds a newer record than the database while the full
+    // disk lasts (a read mark): memory alone follows the change.
     const TextMessage kept = m_unkept.value(textMessageId);
     m_unkept.keep(textMessageId, textMessage);
     notifyUpdated(textMessage, kept);
@@ -208,7 +210,18 @@ TextMessage TextMessageCache::lastTextMessageByUserIdAndRoomId(qint64 userId, qi
 }
 
 TextMessage TextMessageCache::lastTopLevelTextMessageInRoom(qint64 roomId) {
-  return m_lastTopLevelTextMessageCache.lastTopLevelTextMessageInRoom(roomId);
+  TextMessage latest = m_lastTopLevelTextMessageCache.lastTopLevelTextMessageInRoom(roomId);
+  if (m_unkept.isEmpty())
+    return latest;
+  // Read again from the database, the answer lacks what memory keeps for a full disk.
+  if (m_unkept.contains(latest.textMessageId()))
+    latest = m_unkept.value(latest.textMessageId());
+  for (const TextMessage& kept : m_unkept.values()) {
+    const bool isLater = latest.isNull() || kept.textMessageId() > latest.textMessageId();
+    if (kept.roomId() == roomId && !kept.isComment() && isLater)
+      latest = kept;
+  }
+  return latest;
 }
 
 TextMessageSet TextMessageCache::selectTextMessagesByRoomIdsAndTextMessageType(const FlatSet<qint64>& roomIds,
@@ -317,20 +330,50 @@ bool TextMessageCache::prepareUnreadTextMessagesSummaryByUserId(qint64 userId,
 
 void TextMessageCache::setTextMessageReadTimestampsByTextMessageIds(const FlatSet<qint64>& textMessageIds,
                                                                     qint64 userId, qint64 readUtcMillis) {
-  m_textMessageDao->setTextMessageReadTimestampsByTextMessageIds(textMessageIds, userId, readUtcMillis);
-  m_textMessageHash.clear();
+  if (isFullDiskLasting()) {
+    keepReadMarks(textMessageIds, userId, readUtcMillis);
+  } else {
+    m_textMessageDao->setTextMessageReadTimestampsByTextMessageIds(textMessageIds, userId, readUtcMillis);
+    m_textMessageHash.clear();
+  }
   m_lastTopLevelTextMessageCache.onReadTimestampsChanged(textMessageIds);
   m_unreadTextMessagesSummaryCache.removeAllTextMessageIds(userId, textMessageIds);
 }
 
 FlatSet<qint64> TextMessageCache::setReadTimestampsForUnreadTextMessagesInRoom(qint64 roomId, qint64 userId,
                                                                                qint64 readUtcMillis) {
-  const FlatSet<qint64> markedIds =
-      m_textMessageDao->setReadTimestampsForUnreadTextMessagesInRoom(roomId, userId, readUtcMillis);
-  m_textMessageHash.clear();
+  FlatSet<qint64> markedIds;
+  if (isFullDiskLasting()) {
+    // The user's unread messages as memory counts them, those it keeps for the full disk among them.
+    markedIds = m_unreadTextMessagesSummaryCache.unreadTextMessagesSummaryByUserId(userId).unreadTextMessageIdsByRoomId(
+        roomId);
+    keepReadMarks(markedIds, userId, readUtcMillis);
+  } else {
+    markedIds = m_textMessageDao->setReadTimestampsForUnreadTextMessagesInRoom(roomId, userId, readUtcMillis);
+    m_textMessageHash.clear();
+  }
   m_lastTopLevelTextMessageCache.onReadTimestampsChanged(markedIds);
   m_unreadTextMessagesSummaryCache.removeTextMessageIdsByUserIdAndRoomId(userId, roomId);
   return markedIds;
+}
+
+bool TextMessageCache::isFullDiskLasting() const {
+  return m_unkeptWrites != nullptr && m_unkeptWrites->isLasting();
+}
+
+// Reading writes nothing while the full disk lasts: each write would fail at its commit and tell the
+// full disk once more, at every message read. Memory holds the marked records until there is room;
+// the server has the marks by then and a synchronisation pass brings them into the database.
+void TextMessageCache::keepReadMarks(const FlatSet<qint64>& textMessageIds, qint64 userId, qint64 readUtcMillis) {
+  for (const qint64 textMessageId : textMessageIds) {
+    const TextMessage current = findTextMessageByTextMessageId(textMessageId);
+    if (current.isNull())
+      continue;
+    TextMessage marked = current;
+    marked.mutableProperties().mutableTextMessageReadTimestamps().insert(userId, readUtcMillis);
+    m_unkept.keep(textMessageId, marked);
+    m_textMessageHash.onTextMessageUpdated(marked, current);
+  }
 }
 
 FlatSet<qint64> TextMessageCache::selectUserIdsWhoCreatedTextMessagesInRoom(qint64 roomId) {

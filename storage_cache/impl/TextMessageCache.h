@@ -3,7 +3,8 @@
 // synchronisation maps and checksums, the unread summaries, the authors of each room, each room's
 // latest top-level message and the discussion and issue charts from caches of their own; paging,
 // the other look-ups of a last message, id lists and counts straight from the database. Every write goes to the database first and memory
-// is then corrected from what the database holds afterwards.
+// is then corrected from what the database holds afterwards, except while a full disk lasts: then
+// the user's read marks, and the changes of what memory holds, stay in memory alone.
 #include <QByteArray>
 #include <QString>
 
@@ -109,6 +110,10 @@ class TextMessageCache : public TextMessageDao {
  private:
   // The writes failed for want of room: memory keeps the messages and announces them as stored.
   void keepUnkept(const QList<TextMessage>& textMessages, const DataLayerException& exception);
+  // From the first write the database did not keep until memory is dropped.
+  bool isFullDiskLasting() const;
+  // The user's read marks on the messages, in memory alone.
+  void keepReadMarks(const FlatSet<qint64>& textMessageIds, qint64 userId, qint64 readUtcMillis);
   void notifyInserted(const TextMessage& textMessage);
   void notifyUpdated(const TextMessage& textMessage, const TextMessage& previousTextMessage);
   void notifyDeleted(const TextMessage& textMessage);

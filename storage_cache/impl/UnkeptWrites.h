@@ -2,7 +2,7 @@
 // What memory keeps of the writes that a full disk kept out of the database, so that what arrived
 // still shows: the writes of a lost batch, and those the database refused for want of room, until
 // the owner writes them once the database has room again, or drops the memory. A write refused so
-// is told as every failure of the storage, and memory takes it instead of the caller's exception.
+// is told as the full disk, and memory takes it instead of the caller's exception.
 // GUI thread only.
 #include <QDebug>
 #include <QHash>
@@ -25,13 +25,14 @@ class UnkeptWrites {
   bool isUnkept(const DataLayerException& exception) const {
     return exception.isDiskFull() || (m_isLasting && exception.isConstraintFailure());
   }
-  // A write that isUnkept: told; memory keeps it.
+  // A write that isUnkept: told as the full disk; memory keeps it.
   void take(const DataLayerException& exception) {
     m_isLasting = true;
+    const DataLayerException told = asFullDisk(exception);
     if (m_reporter)
-      m_reporter(exception);
+      m_reporter(told);
     else
-      qCritical() << exception.toString();
+      qCritical() << told.toString();
   }
   void onBatchLost() { m_isLasting = true; }
   // From the first write the database did not keep until the memory is dropped.
@@ -40,6 +41,17 @@ class UnkeptWrites {
   void clear() { m_isLasting = false; }
 
  private:
+  // SQLite's SQLITE_FULL, spelled here so that the cache does not depend on SQLite's header.
+  static constexpr int kSqliteFull = 13;
+
+  // A constraint refused only because the disk did not keep the row it refers to is the full
+  // disk's failure: told in its words, never as a failure of its own, even once its box is closed.
+  static DataLayerException asFullDisk(const DataLayerException& exception) {
+    if (exception.isDiskFull())
+      return exception;
+    return DataLayerException(exception.place(), exception.message(), kSqliteFull);
+  }
+
   Reporter m_reporter;
   bool m_isLasting = false;
 };

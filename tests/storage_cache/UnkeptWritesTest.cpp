@@ -1,7 +1,8 @@
 // The storage cache over a database that cannot keep what is written, on a real file: its own page
 // limit reached (as a full disk, refusing each write), or a batch lost at its commit (no room for
-// the log). What arrived is answered from memory all the same and the failure told, and once there
-// is room again memory writes it into the file.
+// the log). What arrived is answered from memory all the same and the failure told, what the
+// user's reading writes meanwhile stays in memory, and once there is room again memory writes it
+// into the file.
 #include <gtest/gtest.h>
 
 #include <QList>
@@ -14,15 +15,21 @@
 #include "model_types/AttachmentDownloadTask.h"
 #include "model_types/AttachmentSet.h"
 #include "model_types/DiscussionChart.h"
+#include "model_types/LocalDataItem.h"
+#include "model_types/LocalDataItemDataType.h"
+#include "model_types/LocalDataItemList.h"
+#include "model_types/TextMessageProperties.h"
 #include "model_types/TextMessageSet.h"
 #include "storage/AttachmentDao.h"
 #include "storage/AttachmentDownloadTaskDao.h"
+#include "storage/LocalDataItemDao.h"
 #include "storage/RoomDao.h"
 #include "storage/TextMessageDao.h"
 #include "storage/UserDao.h"
 #include "storage/UserToRoomRelationDao.h"
 #include "storage_cache/StorageCache.h"
 #include "support/FileSizeLimit.h"
+#include "support/SqlStatementCounter.h"
 
 namespace unkept_writes_test {
 
@@ -155,6 +162,71 @@ TEST_F(UnkeptWritesTest, TheWritesOfABatchLostAtItsCommitAreAnsweredFromMemory) 
   commit(m_wrapped);
   EXPECT_EQ(storedMessages(), 1 + kArriving);
   expectTheBurstAnswered("from the file");
+}
+
+// While the full disk lasts, what the user's reading writes stays in memory, and nothing of it goes
+// to the database, where each write would fail at its commit and be told once more: the read marks
+// of a stored message and of one memory holds, what the server sends of them afterwards, and the
+// outbox of marks to send, with its deletions. Once there is room the outbox goes into the file.
+TEST_F(UnkeptWritesTest, WhileTheFullDiskLastsReadingWritesNothingAndIsAnsweredFromMemory) {
+  fillTheDatabase();
+  m_cache->textMessageDao()->insertTextMessages(arrivingBurst());
+  commit(m_wrapped);
+  ASSERT_EQ(storedMessages(), 1) << "the page limit did not bite";
+  constexpr qint64 kReader = 1;
+  constexpr qint64 kReadAt = 5000;
+  TextMessageDao* messages = m_cache->textMessageDao();
+  LocalDataItemDao* outbox = m_cache->localDataItemDao();
+  const LocalDataItemDataType readMarks(LocalDataItemDataType::TextMessagesReadTimestamps);
+  const auto batchOf = [&](qint64 textMessageId) {
+    LocalDataItem item(outbox->nextLocalDataItemId(), readMarks, QByteArray());
+    item.setDataAsTextMessagesReadTimestamps({{textMessageId, kReadAt}});
+    return item;
+  };
+  // The batch of an earlier reading, stored while there was room.
+  giveRoomAgain();
+  LocalDataItem stored(m_wrapped->localDataItemDao()->nextLocalDataItemId(), readMarks, QByteArray());
+  stored.setDataAsTextMessagesReadTimestamps({{1, kReadAt - 1}});
+  m_wrapped->localDataItemDao()->insertOrReplaceLocalDataItem(stored);
+  commit(m_wrapped);
+  fillTheDatabase();
+  SqlStatementCounter updates(m_wrapped->database(), "UPDATE");
+  SqlStatementCounter inserts(m_wrapped->database(), "INSERT");
+  SqlStatementCounter deletes(m_wrapped->database(), "DELETE");
+
+  const FlatSet<qint64> read({1, kFirstArriving});
+  messages->setTextMessageReadTimestampsByTextMessageIds(read, kReader, kReadAt);
+  for (const qint64 id : read) {
+    EXPECT_TRUE(messages->findTextMessageByTextMessageId(id).properties().textMessageReadTimestamps().contains(kReader))
+        << id;
+  }
+  // The room's latest message as its entry in the room list shows it: the last that arrived.
+  EXPECT_EQ(messages->lastTopLevelTextMessageInRoom(kRoomId).textMessageId(), kFirstArriving + kArriving - 1);
+  const LocalDataItem waiting = batchOf(kFirstArriving);
+  outbox->insertOrReplaceLocalDataItem(waiting);
+  EXPECT_GT(waiting.localDataItemId(), stored.localDataItemId());
+  EXPECT_EQ(outbox->selectLocalDataItemsByDataType(readMarks, -1), (LocalDataItemList{stored, waiting}));
+  // The stored batch answered: it goes, and stays gone.
+  outbox->deleteLocalDataItemByLocalDataItemId(stored.localDataItemId());
+  EXPECT_EQ(outbox->selectLocalDataItemsByDataType(readMarks, 1), LocalDataItemList{waiting});
+  EXPECT_TRUE(outbox->findLocalDataItemByLocalDataItemId(stored.localDataItemId()).isNull());
+  // The server's echo of the stored message's mark, with an edit of its author: what memory answers.
+  TextMessage edited = messages->findTextMessageByTextMessageId(1);
+  edited.setText(QStringLiteral("edited after the reading"));
+  edited.setLastModifiedUtcMillis(edited.lastModifiedUtcMillis() + 1);
+  messages->updateTextMessage(edited);
+  EXPECT_EQ(messages->findTextMessageByTextMessageId(1), edited);
+  commit(m_wrapped);
+  EXPECT_EQ(updates.count() + inserts.count() + deletes.count(), 0)
+      << updates.count() << " updates, " << inserts.count() << " inserts, " << deletes.count() << " deletes";
+
+  giveRoomAgain();
+  m_cache->writeWhatMemoryKept();
+  m_cache->clearCache();
+  commit(m_wrapped);
+  const LocalDataItemList kept = m_wrapped->localDataItemDao()->selectLocalDataItemsByDataType(readMarks, -1);
+  ASSERT_EQ(kept.size(), 1);
+  EXPECT_EQ(kept.first().dataAsTextMessagesReadTimestamps(), waiting.dataAsTextMessagesReadTimestamps());
 }
 
 // A write that fails for another reason is no full disk: it is the caller's, as before.

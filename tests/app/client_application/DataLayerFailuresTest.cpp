@@ -2,23 +2,27 @@
 // of every event: failures from events in a row open one box of their kind that counts them, and
 // none starts an event loop inside the failed event; a profile whose local data cannot be set up
 // still leaves a window; and a profile's window against the protocol peer, while its database has
-// no room left (the database's own page limit, as a full disk), tells it once, goes on answering,
-// and once there is room again fetches what it could not keep, without a restart; a room whose
-// history proves damaged when the user opens it shows a page that says so under its own name.
-// Beside them, the application object's own change of the display language, which rebuilds the
-// main window, and the pictures of a message in the window so rebuilt.
+// no room left (the database's own page limit, as a full disk, or a disk that refuses every write to
+// its files), tells it once, goes on answering, shows from memory what came, lets the user read it
+// and try downloads without telling more, and once there is room again fetches what it could not
+// keep, without a restart; a room whose history proves damaged when the user opens it shows a page
+// that says so under its own name. Beside them, the application object's own change of the display
+// language, which rebuilds the main window, and the pictures of a message in the window so rebuilt.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSignalSpy>
 #include <QThread>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <memory>
@@ -47,11 +51,17 @@
 #include "engine/AttachmentDownloadTaskEngine.h"
 #include "engine/AttachmentEngine.h"
 #include "engine/Engine.h"
+#include "engine/EngineEvent.h"
+#include "engine/LocalDataItemEngine.h"
 #include "engine/TextMessageEngine.h"
 #include "model/Model.h"
 #include "model_types/Attachment.h"
 #include "model_types/AttachmentDownloadTask.h"
+#include "model_types/LocalDataItemDataType.h"
+#include "model_types/LocalDataItemList.h"
 #include "model_types/TextMessage.h"
+#include "model_types/TextMessageProperties.h"
+#include "model_types/UnreadTextMessagesSummary.h"
 #include "network/Network.h"
 #include "network_util/CaCertificateLoader.h"
 #include "protocol/NetworkMessage.h"
@@ -66,7 +76,9 @@
 #include "tests/peer/ProtocolPeer.h"
 #include "tests/support/DatabaseDamage.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ManualAnimationDriver.h"
 #include "tests/support/PlainPictures.h"
 #include "tests/support/Screenshot.h"
 #include "view_util/AppContext.h"
@@ -78,6 +90,7 @@
 #include "view_util/PasswordField.h"
 #include "view_util/ViewContext.h"
 #include "views/attachment_widget/impl/AttachmentWidgetImpl.h"
+#include "views/attachment_widget/impl/common_widgets/AttachmentStateWidgets.h"
 #include "views/attachment_widget/impl/utils/AttachmentStateWatcher.h"
 #include "views/attachment_widget/impl/utils/Utils.h"
 #include "widgets/mbutton/MButton.h"
@@ -349,12 +362,15 @@ class FullDiskBurstTest : public DataLayerFailuresTest {
       peer->postTextMessage(kBobId, kGeneralRoomId, QStringLiteral("Earlier %1").arg(i));
     answerPingTimesRequests(*peer);
     ASSERT_TRUE(peer->start());
+    // Before the profile's database is opened, which then goes through it.
+    disk = std::make_unique<test_support::FullDisk>();
   }
 
   void TearDown() override {
     if (Profile* profile = Config::global()->findProfile(QStringLiteral("Work"))) profile->setActive(false);
     nextTurns();
     peer.reset();
+    disk.reset();
     DataLayerFailuresTest::TearDown();
   }
 
@@ -418,6 +434,14 @@ class FullDiskBurstTest : public DataLayerFailuresTest {
     }
   }
 
+  // A disk without room, as the database meets it: every write to its files refused, the log's as
+  // much as the database's, and no page left within its own limit, so that the window's look for
+  // room finds none either.
+  void fillTheDisk(StorageImpl* storage) {
+    fillTheDatabase(storage);
+    disk->fill(QFileInfo(storage->databaseFilePathName()).absolutePath());
+  }
+
   long long storedMessagesOfGeneral() const {
     SQLiteStatementWrapper count(QStringLiteral("SELECT COUNT(*) FROM TEXT_MESSAGE WHERE ROOM_ID = 2001"),
                                  databaseStorage()->database());
@@ -426,6 +450,7 @@ class FullDiskBurstTest : public DataLayerFailuresTest {
 
   std::unique_ptr<PeerAuthorityTrust> trust;
   std::unique_ptr<ProtocolPeer> peer;
+  std::unique_ptr<test_support::FullDisk> disk;
   MainWindow* window = nullptr;
   MainWidget* mainWidget = nullptr;
 };
@@ -487,6 +512,151 @@ TEST_F(FullDiskBurstTest, OneBoxTellsItTheWindowAnswersAndOnceThereIsRoomEveryMe
   EXPECT_TRUE(waitUntil([&] { return shownMessages(history) == kEarlier + kBurst; }))
       << shownMessages(history) << " of " << kEarlier + kBurst << " shown";
   EXPECT_EQ(loops.modalsSeen(), 0);
+}
+
+// The window the user works in, once the window system says so.
+bool activate(QWidget* window) {
+  window->activateWindow();
+  QApplication::setActiveWindow(window);
+  return QTest::qWaitForWindowActive(window);
+}
+
+// The mouse wheel turned up over the viewport by some notches at once.
+void wheelUp(QWidget* viewport, int notches) {
+  const QPointF inside(20, 20);
+  QWheelEvent wheel(inside, viewport->mapToGlobal(inside), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(viewport, &wheel);
+}
+
+// The history scrolled back by wheel steps to its first message, as the user does, while the disk
+// is full and what came meanwhile is held in memory: every message is reached and read, and its read
+// mark reaches the server, while reading writes nothing to the disk: the full disk was told once, as
+// the messages came, and is not told again at each step.
+TEST_F(FullDiskBurstTest, EveryMessageHeldInMemoryIsReachedByWheelStepsAndReadingTellsNothing) {
+  text_message_pane_impl::TextMessageStackView* history = logInAndOpenGeneral();
+  ASSERT_NE(history, nullptr);
+  StorageImpl* storage = databaseStorage();
+  ASSERT_NE(storage, nullptr);
+  fillTheDisk(storage);
+  bool typingSeen = false;
+  QObject::connect(mainWidget->viewContext()->network(), &Network::networkMessage, window,
+                   [&](const NetworkMessage& message) {
+                     if (message.type() == NetworkMessageType::TypingStateBroadcast) typingSeen = true;
+                   });
+  QList<qint64> burstIds;
+  for (int i = 0; i < kBurst; ++i) {
+    burstIds.append(peer->postTextMessage(kBobId, kGeneralRoomId, QStringLiteral("Burst %1 ").arg(i) +
+                                                                       QString(400, QLatin1Char('w')))
+                        .textMessageId());
+  }
+  peer->sendTypingState(kBobId, kGeneralRoomId, true);
+  ASSERT_TRUE(waitUntil([&] { return typingSeen; }, 60'000)) << "the message after the burst did not come";
+  nextTurns();
+  ASSERT_EQ(storedMessagesOfGeneral(), kEarlier) << "the disk kept some of the burst";
+  ASSERT_EQ(shownMessages(history), kEarlier + kBurst);
+  ASSERT_EQ(shownMessageBoxes().size(), 1);
+  ASSERT_NE(boxes()->box(Kind::DiskFull), nullptr);
+  // The user reads the box, closes it and is back in the window, whose bubbles fade as they are read.
+  boxes()->box(Kind::DiskFull)->done(QMessageBox::Ok);
+  nextTurns();
+  ASSERT_TRUE(activate(window));
+  test_support::ManualAnimationDriver fades;
+  fades.install();
+  const auto uninstall = qScopeGuard([&] { fades.uninstall(); });
+  const int refusedBefore = test_support::FullDisk::refusedWrites();
+
+  QSet<qint64> reached;
+  QStringList boxesAfterward;
+  int steps = 0;
+  const auto lookAtTheWindow = [&] {
+    for (int i = 0; i < history->itemCount(); ++i) {
+      auto* item = dynamic_cast<text_message_pane_impl::TextMessageWidgetStackViewItem*>(history->itemAt(i));
+      if (item && item->widget() && item->widget()->isVisible()) reached.insert(item->textMessageId());
+    }
+    for (QMessageBox* box : shownMessageBoxes()) {
+      boxesAfterward << QStringLiteral("step %1: %2").arg(steps).arg(box->detailedText() + box->text());
+      box->done(QMessageBox::Ok);
+      activate(window);
+    }
+  };
+  // A bound far above the steps the history needs.
+  for (; history->verticalOffset() > 0 && steps < 3000; ++steps) {
+    // Two notches a step, as a wheel turned briskly sends them.
+    wheelUp(history->viewport(), 2);
+    // Long enough for a bubble in view to fade and be marked read.
+    fades.advanceBy(1600);
+    QCoreApplication::processEvents();
+    lookAtTheWindow();
+  }
+  EXPECT_EQ(history->verticalOffset(), 0) << "stopped after " << steps << " wheel steps";
+  EXPECT_EQ(reached.size(), kEarlier + kBurst);
+  EXPECT_EQ(boxesAfterward, QStringList());
+  EXPECT_EQ(test_support::FullDisk::refusedWrites(), refusedBefore) << "reading wrote to the full disk";
+
+  // Read here, and at the server, which has the marks from memory.
+  const UnreadTextMessagesSummary& unread = mainWidget->viewContext()->model()->unreadTextMessagesSummary();
+  EXPECT_TRUE(waitUntil([&] { return unread.unreadTextMessagesByRoomCount(kGeneralRoomId) == 0; }))
+      << unread.unreadTextMessagesByRoomCount(kGeneralRoomId) << " unread";
+  // Each mark reaches the server from memory, one batch a turn of the outbox: those not sent yet
+  // are still in it, none lost.
+  const auto readAtThePeer = [&](qint64 id) {
+    return peer->store().textMessage(id).properties().textMessageReadTimestamps().contains(kAliceId);
+  };
+  EXPECT_TRUE(waitUntil([&] { return readAtThePeer(burstIds.last()); }, 20'000));
+  QSet<qint64> waiting;
+  LocalDataItemEngine* outbox = mainWidget->viewContext()->model()->engine()->localDataItemEngine();
+  for (const LocalDataItem& batch :
+       outbox->localDataItemsByDataType(LocalDataItemDataType::TextMessagesReadTimestamps, -1)) {
+    for (const qint64 id : batch.dataAsTextMessagesReadTimestamps().keys()) waiting.insert(id);
+  }
+  QList<qint64> lost;
+  for (const qint64 id : burstIds) {
+    if (!readAtThePeer(id) && !waiting.contains(id)) lost.append(id);
+  }
+  EXPECT_EQ(lost, QList<qint64>());
+  lookAtTheWindow();
+  EXPECT_EQ(boxesAfterward, QStringList());
+}
+
+// Read marks whose answer comes as the disk fills: the answered batch, which the full disk would
+// keep in the outbox at every try to delete it, is gone from it and not sent again and again, each
+// time with the server's echo that fails to be written once more.
+TEST_F(FullDiskBurstTest, ReadMarksAnsweredAsTheDiskFillsAreNotSentAgainAndAgain) {
+  text_message_pane_impl::TextMessageStackView* history = logInAndOpenGeneral();
+  ASSERT_NE(history, nullptr);
+  StorageImpl* storage = databaseStorage();
+  ASSERT_NE(storage, nullptr);
+  const short readMarks = NetworkMessageType::SetTextMessagesReadTimestampsRequest;
+  // Handled and answered by the peer before the client hears the answer.
+  QObject::connect(peer.get(), &ProtocolPeer::messageReceived, window, [&](quint64, short type) {
+    if (type == readMarks && peer->receivedCount(readMarks) == 1) fillTheDisk(storage);
+  });
+  int batches = 0;
+  QObject::connect(mainWidget->viewContext()->model()->engine(), &Engine::engineEvent, window,
+                   [&](const EngineEvent& event) {
+                     if (event.type() == EngineEventType::LocalDataItemCreated) ++batches;
+                   });
+  ASSERT_TRUE(activate(window));
+  test_support::ManualAnimationDriver fades;
+  fades.install();
+  const auto uninstall = qScopeGuard([&] { fades.uninstall(); });
+  // bob's earlier messages fade in view and are read.
+  ASSERT_TRUE(waitUntil([&] {
+    fades.advanceBy(100);
+    return peer->receivedCount(readMarks) > 0;
+  }));
+
+  // Every batch answered is out of the outbox, and stays out once no write is pending.
+  LocalDataItemEngine* outbox = mainWidget->viewContext()->model()->engine()->localDataItemEngine();
+  const auto isEveryBatchAnsweredAndGone = [&] {
+    return !storage->database()->isInTransaction() &&
+           outbox->localDataItemsByDataType(LocalDataItemDataType::TextMessagesReadTimestamps, -1).isEmpty();
+  };
+  EXPECT_TRUE(waitUntil(isEveryBatchAnsweredAndGone, 10'000)) << peer->receivedCount(readMarks) << " sent";
+  EXPECT_GT(test_support::FullDisk::refusedWrites(), 0) << "the disk did not fill in time";
+  // Each batch once, and the one answered as the full disk was being found out once more at most.
+  EXPECT_LE(peer->receivedCount(readMarks), batches + 1);
 }
 
 // The state its widgets show of the attachment, once one shows it.
@@ -698,6 +868,87 @@ TEST_F(DamagedRoomTest, ARoomLeftOpenWhoseHistoryIsDamagedHasTheTabBuiltAgainOve
     return dynamic_cast<ui_scheme_widget_impl::DamagedRoomPage*>(widget) != nullptr;
   })) << "no page of a room that cannot be shown";
   EXPECT_EQ(notices->count(), 1);
+}
+
+// The button of the attachment's state in its standard view, as the user clicks it; null while the
+// state shows none.
+QWidget* stateButtonOf(attachment_widget_impl::AttachmentStateWatcher* watcher) {
+  for (auto* state : watcher->parent()->findChildren<attachment_widget_impl::AttachmentStateWidget*>()) {
+    QWidget* control = state->currentControl();
+    if (!state->isThumbnailMode() && control && control->isVisible() && qobject_cast<MButton*>(control)) return control;
+  }
+  return nullptr;
+}
+
+// A download clicked twice on a full disk, of a file that came while the disk had no room: each try
+// says why in the attachment's place and writes nothing for it, no row that refers to what the disk
+// did not keep, and the user is told in words, once, that the disk is full: never a failure's own
+// text, whether the box was still open when the file came or already closed.
+TEST_F(FullDiskBurstTest, ADownloadClickedTwiceOnAFullDiskIsToldInWordsOnceAndWritesNothing) {
+  const struct {
+    const char* name;
+    bool boxClosedBeforeTheFile;
+  } cases[] = {{"the box open", false}, {"the box closed before the file came", true}};
+  ASSERT_NE(logInAndOpenGeneral(), nullptr);
+  StorageImpl* storage = databaseStorage();
+  ASSERT_NE(storage, nullptr);
+  fillTheDatabaseToTheBrim(storage);
+  fillTheDisk(storage);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    closeBoxes();
+    const TextMessage message = peer->postTextMessage(kBobId, kGeneralRoomId, QStringLiteral("The minutes"));
+    ASSERT_TRUE(waitUntil([&] { return boxes()->box(Kind::DiskFull) != nullptr; }, 20'000)) << "the full disk untold";
+    if (c.boxClosedBeforeTheFile) closeBoxes();
+    const Attachment attachment =
+        peer->seedAttachment(message.textMessageId(), QStringLiteral("minutes.txt"), QByteArray(256 * 1024, 'm'),
+                             QByteArray(), kBobId);
+    peer->announceDataSyncRequired({kAliceId});
+    attachment_widget_impl::AttachmentStateWatcher* watcher = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (watcher = stateWatcherOf(window, attachment.attachmentId())) != nullptr; },
+                          20'000));
+    ASSERT_TRUE(waitUntil(
+        [&] { return watcher->state() == attachment_widget_impl::ReadyForDownloadFromServerToClient; }))
+        << watcher->displayState().toStdString();
+    nextTurns();
+    ASSERT_EQ(shownMessageBoxes().size(), 1);
+    ASSERT_NE(boxes()->box(Kind::DiskFull), nullptr);
+    const int toldBefore = boxes()->count(Kind::DiskFull);
+    const int refusedBefore = test_support::FullDisk::refusedWrites();
+    // A try ends as its download fails and its task goes.
+    int triesEnded = 0;
+    const QMetaObject::Connection ends = QObject::connect(
+        mainWidget->viewContext()->model()->engine(), &Engine::engineEvent, window, [&](const EngineEvent& event) {
+          if (event.type() == EngineEventType::AttachmentDownloadTaskDeleted) ++triesEnded;
+        });
+    const auto disconnect = qScopeGuard([&] { QObject::disconnect(ends); });
+
+    for (int click = 0; click < 2; ++click) {
+      SCOPED_TRACE(click);
+      QWidget* button = nullptr;
+      ASSERT_TRUE(waitUntil([&] { return (button = stateButtonOf(watcher)) != nullptr; }));
+      // No room for the file either.
+      test_support::FileSizeLimit fullDisk(0);
+      QTest::mouseClick(button, Qt::LeftButton);
+      EXPECT_TRUE(waitUntil(
+          [&] {
+            return triesEnded == click + 1 &&
+                   watcher->state() == attachment_widget_impl::DownloadFromServerToClientFailed &&
+                   !watcher->downloadFailureText().isEmpty();
+          },
+          20'000))
+          << watcher->displayState().toStdString();
+    }
+    EXPECT_EQ(test_support::FullDisk::refusedWrites(), refusedBefore) << "a try wrote to the full disk";
+    EXPECT_EQ(boxes()->box(Kind::Failure), nullptr)
+        << boxes()->box(Kind::Failure)->text().toStdString();
+    ASSERT_EQ(shownMessageBoxes().size(), 1);
+    QMessageBox* told = boxes()->box(Kind::DiskFull);
+    ASSERT_NE(told, nullptr);
+    EXPECT_TRUE(told->text().startsWith(QStringLiteral("The disk is full."))) << told->text().toStdString();
+    EXPECT_EQ(boxes()->count(Kind::DiskFull), toldBefore) << "a try was told as a failure of its own";
+  }
+  writeScreenshot(window, QStringLiteral("full-disk-download-twice"));
 }
 
 // The display language chosen in the language menu: the application object stores it and puts a

@@ -4,12 +4,12 @@
 // items and widgets.
 #include <gtest/gtest.h>
 
-#include <QAnimationDriver>
 #include <QDateTime>
 #include <QSignalSpy>
 
 #include <memory>
 
+#include "tests/support/ManualAnimationDriver.h"
 #include "tests/view_util/ViewContextFixture.h"
 #include "model_types/TextMessage.h"
 #include "model_types/TextMessageProperties.h"
@@ -33,27 +33,7 @@ inline qint64 localMorning(int dayOffset, int minutes = 0) {
   return base.addSecs(qint64(minutes) * 60).toMSecsSinceEpoch();
 }
 
-// Animations advance only when the test says so: the fading of unread bubbles and the highlight
-// of a message scrolled to run on the test's clock, not on the wall clock.
-class ManualAnimationDriver : public QAnimationDriver {
- public:
-  qint64 elapsed() const override { return m_elapsed; }
-  void advanceBy(qint64 millis) {
-    view_util_test::nextTurns();
-    m_elapsed += millis;
-    advance();
-  }
-
- protected:
-  // Like the wall-clock driver, time counts from each start.
-  void start() override {
-    m_elapsed = 0;
-    QAnimationDriver::start();
-  }
-
- private:
-  qint64 m_elapsed = 0;
-};
+using test_support::ManualAnimationDriver;
 
 class HistoryPaneFixture : public ::testing::Test {
  protected:
