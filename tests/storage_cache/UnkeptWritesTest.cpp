@@ -145,6 +145,36 @@ TEST_F(UnkeptWritesTest, WritesTheDatabaseRefusesForWantOfRoomAreAnsweredFromMem
   EXPECT_EQ(m_wrapped->textMessageDao()->findTextMessageByTextMessageId(edited.textMessageId()).text(), "edited");
 }
 
+// A save of the cache while memory holds what the disk refused (on quit, at the session manager's
+// request) stores no snapshot in the file, also once there is room again: its summaries count
+// messages the file lacks, and the next start would take those rooms for complete. Once memory is
+// written out, a save stores one again.
+TEST_F(UnkeptWritesTest, NoSnapshotIsSavedWhileMemoryHoldsWhatTheDiskRefused) {
+  m_cache->textMessageDao()->discussionChartByRoomId(kRoomId);
+  fillTheDatabase();
+  m_cache->textMessageDao()->insertTextMessages(arrivingBurst());
+  commit(m_wrapped);
+  ASSERT_TRUE(isToldAsAFullDisk());
+  const auto snapshots = [this] {
+    return queryInt64(m_wrapped, QStringLiteral("SELECT COUNT(*) FROM LOCAL_DATA_ITEM WHERE DATA_TYPE = %1")
+                                     .arg(int(LocalDataItemDataType::StorageCache)));
+  };
+
+  // Room comes back before memory is written out: a save now could be committed.
+  giveRoomAgain();
+  m_cache->saveCache();
+  commit(m_wrapped);
+  EXPECT_EQ(snapshots(), 0);
+  EXPECT_EQ(storedMessages(), 1);
+
+  m_cache->writeWhatMemoryKept();
+  m_cache->clearCache();
+  m_cache->saveCache();
+  commit(m_wrapped);
+  EXPECT_EQ(storedMessages(), 1 + kArriving);
+  EXPECT_EQ(snapshots(), 1);
+}
+
 // A batch whose commit finds no room for the log is rolled back: what it wrote was read back from
 // the open batch while it lasted, and memory answers for it afterwards.
 TEST_F(UnkeptWritesTest, TheWritesOfABatchLostAtItsCommitAreAnsweredFromMemory) {
