@@ -2,18 +2,14 @@
 // A profile of a company's size for the benches, over a real engine, model and room list (the
 // navigation pane's pile and the search bar of the rooms) on a database file of its own: my user,
 // colleagues, and rooms of mine each with two of them and a message. Its coalesced timers run on
-// the real clock, or on a manual one that tick() moves a master tick at a time.
+// the real clock, or on a manual one that bench_support::tick() moves a master tick at a time.
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QWidget>
 
-#include <algorithm>
-#include <functional>
-
+#include "ManualTicks.h"
 #include "config/Profile.h"
-#include "core/time/GreenTimerContext.h"
-#include "core/time/UtcClock.h"
 #include "engine/RoomEngine.h"
 #include "engine/TextMessageEngine.h"
 #include "engine/UserEngine.h"
@@ -27,7 +23,6 @@
 #include "model_types/UserToRoomRelationSet.h"
 #include "storage/impl/StorageImpl.h"
 #include "storage_cache/StorageCache.h"
-#include "support/LongestTurn.h"
 #include "view_util/Config.h"
 #include "view_util/ViewContext.h"
 #include "views/navigation_pane/impl/item_list_widget/RoomsPileWidget.h"
@@ -41,40 +36,8 @@ inline constexpr qint64 kMyUserId = 1;
 inline constexpr qint64 kFirstColleagueId = 100;
 inline constexpr qint64 kFirstRoomId = 1'000'000;
 
-// Set by the bench's main: the application's settings, and the manual clock when tick() is used.
+// Set by the bench's main: the application's settings.
 inline Config* g_config = nullptr;
-inline ManualUtcClock* g_clock = nullptr;
-
-// One pass of the window's event loop with the clock a master tick on: the coalesced timers due
-// by then fire, then whatever they and the rest posted.
-inline void tick() {
-  g_clock->advance(GreenTimerContext::kMasterIntervalMillis);
-  GreenTimerContext::instanceForCurrentThread()->onService();
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// The thread's processor time of the steps taken, as the benchmark's time of one iteration.
-class Turns {
- public:
-  void step(const std::function<void()>& work) {
-    const qint64 start = test_support::threadMicros();
-    work();
-    const qint64 spent = test_support::threadMicros() - start;
-    m_totalMicros += spent;
-    m_longestMicros = std::max(m_longestMicros, spent);
-  }
-  // Ticks until the condition holds, at most the bound.
-  void tickUntil(const std::function<bool()>& condition, int maxTicks = 1'000'000) {
-    for (int i = 0; i < maxTicks && !condition(); ++i) step(tick);
-  }
-  qint64 totalMicros() const { return m_totalMicros; }
-  qint64 longestMicros() const { return m_longestMicros; }
-
- private:
-  qint64 m_totalMicros = 0;
-  qint64 m_longestMicros = 0;
-};
 
 inline User makeUser(qint64 userId) {
   return User(userId, QStringLiteral("user%1").arg(userId), QString(), UserStatus::Active, false, UserProperties(),
@@ -135,7 +98,7 @@ class Company {
   qint64 colleague(int index) const { return kFirstColleagueId + index % m_users; }
 
   bool isIdle() const { return !m_pile || (!m_pile->isRefreshPending() && !m_bar->searchHelper()->isProcessing()); }
-  void turnUntilIdle(Turns& turns) { turns.tickUntil([&] { return isIdle(); }); }
+  void turnUntilIdle(bench_support::Turns& turns) { turns.tickUntil([&] { return isIdle(); }); }
   static void settle() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -116,20 +116,12 @@
 
 namespace {
 
+using namespace bench_support;
 using namespace company_bench;
 
 constexpr int kBatch = 100;
 // The turns after the last change that a view needs to lay itself out and paint.
 constexpr int kTurnsToPaint = 2;
-
-std::map<std::string, qint64> g_longestMicros;
-
-void report(benchmark::State& state, const char* what, const Turns& turns) {
-  qint64& longest = g_longestMicros[std::string(what) + "/" + std::to_string(state.range(0))];
-  longest = std::max(longest, turns.longestMicros());
-  state.counters["longest_turn_ms"] = double(longest) / 1000.0;
-  state.SetIterationTime(double(turns.totalMicros()) / 1e6);
-}
 
 void syncRooms(benchmark::State& state, const char* what, bool withViews) {
   const int rooms = int(state.range(0));
@@ -627,11 +619,6 @@ BENCHMARK(Pictures)->Arg(50)->Arg(5'000)->Unit(benchmark::kMillisecond)->UseManu
 BENCHMARK(NewRoom)->Arg(15)->Arg(15'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(RoomsMoving)->Arg(100)->Arg(16'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(PresenceFlow)->Arg(210)->Arg(21'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
-
-double longestMillis(const std::string& name) {
-  const auto it = g_longestMicros.find(name);
-  return it == g_longestMicros.end() ? 0.0 : double(it->second) / 1000.0;
-}
 
 double timeOf(const bench_support::RatioReporter& reporter, const std::string& name) {
   return reporter.time(name + "/iterations:1/manual_time") + reporter.time(name + "/iterations:3/manual_time");

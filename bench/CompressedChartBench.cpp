@@ -28,10 +28,10 @@
 #include <memory>
 #include <string>
 
+#include "ManualTicks.h"
 #include "RatioReporter.h"
 #include "controller/ControllerNeeds.h"
 #include "controller/impl/UsersAndRoomsSyncRoutine.h"
-#include "core/time/GreenTimerContext.h"
 #include "core/time/UtcClock.h"
 #include "engine/RoomEngine.h"
 #include "engine/UserEngine.h"
@@ -50,9 +50,10 @@
 #include "storage/impl/StorageImpl.h"
 #include "storage_cache/StorageCache.h"
 #include "support/HeapUsage.h"
-#include "support/LongestTurn.h"
 
 namespace {
+
+using namespace bench_support;
 
 constexpr qint64 kMyUserId = 1;
 constexpr qint64 kFirstColleagueId = 100;
@@ -61,9 +62,6 @@ constexpr int kMembersPerRoom = 100;
 // Each colleague is a member of this many rooms.
 constexpr int kRoomsPerColleague = 10;
 constexpr qint64 kModified = 1000;
-
-ManualUtcClock* g_clock = nullptr;
-std::map<std::string, qint64> g_longestMicros;
 
 int roomsOf(int memberships) { return memberships / kMembersPerRoom; }
 int colleaguesOf(int memberships) { return memberships / kRoomsPerColleague; }
@@ -103,41 +101,6 @@ const QByteArray& plainEnvelope(int count) {
   QByteArray& bytes = made[count];
   if (bytes.isEmpty()) bytes = UsersToRoomsChartResponse(7, serverChart(count)).toByteArray(false);
   return bytes;
-}
-
-// One pass of the window's event loop with the clock a master tick on.
-void tick() {
-  g_clock->advance(GreenTimerContext::kMasterIntervalMillis);
-  GreenTimerContext::instanceForCurrentThread()->onService();
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-class Turns {
- public:
-  void step(const std::function<void()>& work) {
-    const qint64 start = test_support::threadMicros();
-    work();
-    const qint64 spent = test_support::threadMicros() - start;
-    m_totalMicros += spent;
-    m_longestMicros = std::max(m_longestMicros, spent);
-  }
-  void tickUntil(const std::function<bool()>& condition) {
-    while (!condition()) step(tick);
-  }
-  qint64 totalMicros() const { return m_totalMicros; }
-  qint64 longestMicros() const { return m_longestMicros; }
-
- private:
-  qint64 m_totalMicros = 0;
-  qint64 m_longestMicros = 0;
-};
-
-void report(benchmark::State& state, const char* what, const Turns& turns) {
-  qint64& longest = g_longestMicros[std::string(what) + "/" + std::to_string(state.range(0))];
-  longest = std::max(longest, turns.longestMicros());
-  state.counters["longest_turn_ms"] = double(longest) / 1000.0;
-  state.SetIterationTime(double(turns.totalMicros()) / 1e6);
 }
 
 void Inflate(benchmark::State& state) {
@@ -290,11 +253,6 @@ double timeOf(const bench_support::RatioReporter& reporter, const std::string& n
     if (time > 0) return time;
   }
   return 0.0;
-}
-
-double longestMillis(const std::string& name) {
-  const auto it = g_longestMicros.find(name);
-  return it == g_longestMicros.end() ? 0.0 : double(it->second) / 1000.0;
 }
 
 void printRatio(const bench_support::RatioReporter& reporter, const char* what, const std::string& one,
