@@ -4,11 +4,15 @@
 // colleagues, and rooms of mine each with two of them and a message. Its coalesced timers run on
 // the real clock, or on a manual one that bench_support::tick() moves a master tick at a time.
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <memory>
+
 #include "ManualTicks.h"
+#include "config/ApplicationConfig.h"
 #include "config/Profile.h"
 #include "engine/RoomEngine.h"
 #include "engine/TextMessageEngine.h"
@@ -21,12 +25,16 @@
 #include "model_types/TextMessageType.h"
 #include "model_types/User.h"
 #include "model_types/UserToRoomRelationSet.h"
+#include "platform/secret_store/VirtualSecretStoreBackend.h"
 #include "storage/impl/StorageImpl.h"
 #include "storage_cache/StorageCache.h"
 #include "view_util/Config.h"
+#include "view_util/MainWidgetUiConfig.h"
 #include "view_util/ViewContext.h"
+#include "views/navigation_pane/impl/NavigationPaneConfig.h"
 #include "views/navigation_pane/impl/item_list_widget/RoomsPileWidget.h"
 #include "views/search_view_kit/SearchWidget.h"
+#include "views/search_view_kit/impl/SearchConfig.h"
 #include "views/search_view_kit/impl/SearchHelper.h"
 #include "views/search_view_kit/impl/SearchWidgetImpl.h"
 
@@ -36,8 +44,24 @@ inline constexpr qint64 kMyUserId = 1;
 inline constexpr qint64 kFirstColleagueId = 100;
 inline constexpr qint64 kFirstRoomId = 1'000'000;
 
-// Set by the bench's main: the application's settings.
+// Set by startSettings: the application's settings.
 inline Config* g_config = nullptr;
+
+// The application's settings under the bench's name, with the sections of the room list and of the
+// rooms' search bar, for the bench's main to keep while its profiles live; Qt's warnings off.
+inline std::unique_ptr<Config> startSettings(const QString& applicationName) {
+  QCoreApplication::setOrganizationName(QStringLiteral("Quelda Bench"));
+  QCoreApplication::setApplicationName(applicationName);
+  auto keyring = std::make_shared<VirtualKeyring>();
+  auto config = std::make_unique<Config>(nullptr, std::make_unique<VirtualSecretStoreBackend>(keyring));
+  g_config = config.get();
+  QLoggingCategory::setFilterRules(QStringLiteral("qt.core.qobject.connect=false\ndefault.warning=false"));
+  ApplicationConfig* sections = ApplicationConfig::global();
+  sections->registerProfileConfigSection(MainWidgetUiConfig());
+  sections->registerProfileConfigSection(navigation_pane_impl::NavigationPaneConfig());
+  sections->registerProfileConfigSection(search_view_kit_impl::SearchConfig());
+  return config;
+}
 
 inline User makeUser(qint64 userId) {
   return User(userId, QStringLiteral("user%1").arg(userId), QString(), UserStatus::Active, false, UserProperties(),

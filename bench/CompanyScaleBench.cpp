@@ -34,7 +34,6 @@
 #include <QBuffer>
 #include <QImage>
 #include <QThreadPool>
-#include <QLoggingCategory>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -46,7 +45,6 @@
 #include <string>
 
 #include "RatioReporter.h"
-#include "config/ApplicationConfig.h"
 #include "view_util/Config.h"
 #include "config/Profile.h"
 #include "controller/ControllerNeeds.h"
@@ -96,18 +94,14 @@
 #include "model_types/UserToRoomRelationSet.h"
 #include "model_types/UsersToRoomsChart.h"
 #include "network/impl/TcpConnectionThread.h"
-#include "platform/secret_store/VirtualSecretStoreBackend.h"
 #include "storage/impl/StorageImpl.h"
 #include "storage_cache/StorageCache.h"
 #include "support/LongestTurn.h"
-#include "view_util/MainWidgetUiConfig.h"
 #include "view_util/ViewContext.h"
 #include "views/in_room_user_pane/InRoomUserPane.h"
 #include "views/in_room_user_pane/impl/InRoomUserPaneImpl.h"
-#include "views/navigation_pane/impl/NavigationPaneConfig.h"
 #include "views/navigation_pane/impl/item_list_widget/RoomsPileWidget.h"
 #include "views/search_view_kit/SearchWidget.h"
-#include "views/search_view_kit/impl/SearchConfig.h"
 #include "views/search_view_kit/impl/SearchHelper.h"
 #include "views/search_view_kit/impl/SearchWidgetImpl.h"
 #include "views/user_picture_kit/StaticUserPictureWidget.h"
@@ -640,15 +634,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QStandardPaths::setTestModeEnabled(true);
   QApplication application(argc, argv);
-  QCoreApplication::setOrganizationName(QStringLiteral("Quelda Bench"));
-  QCoreApplication::setApplicationName(QStringLiteral("company_scale_bench"));
-  Config appConfig(nullptr, std::make_unique<VirtualSecretStoreBackend>(std::make_shared<VirtualKeyring>()));
-  g_config = &appConfig;
-  QLoggingCategory::setFilterRules(QStringLiteral("qt.core.qobject.connect=false\ndefault.warning=false"));
-  ApplicationConfig* config = ApplicationConfig::global();
-  config->registerProfileConfigSection(MainWidgetUiConfig());
-  config->registerProfileConfigSection(navigation_pane_impl::NavigationPaneConfig());
-  config->registerProfileConfigSection(search_view_kit_impl::SearchConfig());
+  const std::unique_ptr<Config> settings = startSettings(QStringLiteral("company_scale_bench"));
   ManualUtcClock clock(UtcClock::nowMillis());
   g_clock = &clock;
   benchmark::Initialize(&argc, argv);
