@@ -30,6 +30,7 @@
 #include "EventLoopTurns.h"
 #include "controller/Controller.h"
 #include "controller/ControllerNeeds.h"
+#include "tests/controller/TestControllerNeeds.h"
 #include "controller/SyncProgressInfo.h"
 #include "engine/AttachmentEngine.h"
 #include "engine/Engine.h"
@@ -92,18 +93,6 @@ StorageImpl* openDatabase(const QString& folder) {
   return database;
 }
 
-class Needs : public ControllerNeeds {
- public:
-  Needs(Model* model, Network* network) : ControllerNeeds(nullptr), m_model(model), m_network(network) {}
-  Model* model() const override { return m_model; }
-  Network* network() const override { return m_network; }
-  UserSessionSettings userSessionSettings() const override { return UserSessionSettings(true, false, false); }
-
- private:
-  Model* m_model;
-  Network* m_network;
-};
-
 // One start of the client on the profile's folder: what it holds in memory begins empty, as after
 // a start whose memo of the last run was not kept.
 class Client {
@@ -114,7 +103,7 @@ class Client {
     m_network.reset(Network::createImpl(m_networkNeeds.get(), nullptr));
     auto* engine = new engine_impl::EngineImpl(StorageCache::createImpl(openDatabase(folder), nullptr), nullptr);
     m_model = std::make_unique<Model>(QStringLiteral("alice"), ModelConfig(70000), engine, m_network.get());
-    m_needs = std::make_unique<Needs>(m_model.get(), m_network.get());
+    m_needs = std::make_unique<TestControllerNeeds>(m_model.get(), m_network.get());
     m_controller.reset(Controller::createInstance(m_needs.get()));
   }
   ~Client() {
@@ -158,7 +147,7 @@ class Client {
   std::unique_ptr<TestNetworkNeeds> m_networkNeeds;
   std::unique_ptr<Network> m_network;
   std::unique_ptr<Model> m_model;
-  std::unique_ptr<Needs> m_needs;
+  std::unique_ptr<TestControllerNeeds> m_needs;
   std::unique_ptr<Controller> m_controller;
 };
 

@@ -97,6 +97,7 @@
 #include "storage/impl/StorageImpl.h"
 #include "storage_cache/StorageCache.h"
 #include "support/LongestTurn.h"
+#include "tests/controller/TestControllerNeeds.h"
 #include "view_util/ViewContext.h"
 #include "views/in_room_user_pane/InRoomUserPane.h"
 #include "views/in_room_user_pane/impl/InRoomUserPaneImpl.h"
@@ -381,19 +382,6 @@ void SyncStart(benchmark::State& state) {
   }
 }
 
-// What a routine needs of its host here: the model alone, since every room agrees and nothing is
-// asked of the server.
-class SummaryNeeds : public ControllerNeeds {
- public:
-  explicit SummaryNeeds(Model* model) : ControllerNeeds(nullptr), m_model(model) {}
-  Model* model() const override { return m_model; }
-  Network* network() const override { return nullptr; }
-  UserSessionSettings userSessionSettings() const override { return UserSessionSettings(true, false, false); }
-
- private:
-  Model* m_model;
-};
-
 // A routine handed the server's summary as if it had come; a room that differs would ask for its
 // pages, which the bench reports instead of sending.
 template <typename Routine>
@@ -410,7 +398,8 @@ class AgreeingSummary : public Routine {
 
 template <typename Routine>
 void compareSummary(Company& company, Turns& turns, const QMap<qint64, QByteArray>& server) {
-  SummaryNeeds needs(company.model());
+  // The model alone: every room agrees, and nothing is asked of the server.
+  TestControllerNeeds needs(company.model(), nullptr);
   AgreeingSummary<Routine> routine(&needs, nullptr);
   QObject::connect(&routine, &controller_impl::AbstractSyncRoutine::finished, [&] { routine.done = true; });
   turns.step([&] { routine.onSummary(server); });

@@ -50,6 +50,7 @@
 #include "storage/impl/StorageImpl.h"
 #include "storage_cache/StorageCache.h"
 #include "support/HeapUsage.h"
+#include "tests/controller/TestControllerNeeds.h"
 
 namespace {
 
@@ -138,17 +139,6 @@ void CopyInflated(benchmark::State& state) {
   }
 }
 
-class ModelNeeds : public ControllerNeeds {
- public:
-  explicit ModelNeeds(Model* model) : ControllerNeeds(nullptr), m_model(model) {}
-  Model* model() const override { return m_model; }
-  Network* network() const override { return nullptr; }
-  UserSessionSettings userSessionSettings() const override { return UserSessionSettings(true, false, false); }
-
- private:
-  Model* m_model;
-};
-
 // The pass as the network hands it the answer to its request.
 class ChartIntake : public controller_impl::UsersAndRoomsSyncRoutine {
  public:
@@ -174,7 +164,7 @@ class ChartProfile {
                                        UserToRoomRelationSet(QList<UserToRoomRelation>{UserToRoomRelation(
                                            kMyUserId, kFirstRoomId + r, UserToRoomRelationProperties())}));
     m_model = std::make_unique<Model>(QStringLiteral("user1"), ModelConfig(70000), engine, nullptr);
-    m_needs = std::make_unique<ModelNeeds>(m_model.get());
+    m_needs = std::make_unique<TestControllerNeeds>(m_model.get(), nullptr);
     QCoreApplication::sendPostedEvents();
   }
 
@@ -184,7 +174,7 @@ class ChartProfile {
  private:
   QTemporaryDir m_dir;
   std::unique_ptr<Model> m_model;
-  std::unique_ptr<ModelNeeds> m_needs;
+  std::unique_ptr<TestControllerNeeds> m_needs;
 };
 
 void TakeIn(benchmark::State& state) {

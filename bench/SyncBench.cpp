@@ -32,6 +32,7 @@
 #include "BareTlsPair.h"
 #include "controller/Controller.h"
 #include "controller/ControllerNeeds.h"
+#include "tests/controller/TestControllerNeeds.h"
 #include "controller/SyncProgressInfo.h"
 #include "controller/impl/SyncTexts.h"
 #include "engine/AttachmentEngine.h"
@@ -150,18 +151,6 @@ std::map<std::tuple<Entities, int, int>, double>& secondsPerEntity() {
   return figures;
 }
 
-class BenchControllerNeeds : public ControllerNeeds {
- public:
-  BenchControllerNeeds(Model* model, Network* network) : ControllerNeeds(nullptr), m_model(model), m_network(network) {}
-  Model* model() const override { return m_model; }
-  Network* network() const override { return m_network; }
-  UserSessionSettings userSessionSettings() const override { return UserSessionSettings(true, false, false); }
-
- private:
-  Model* m_model;
-  Network* m_network;
-};
-
 // One profile in a folder of its own, as the application shell builds it.
 struct Profile {
   explicit Profile(const HostPort& server) {
@@ -171,7 +160,7 @@ struct Profile {
     StorageImpl* database = createDatabase(dir.path());
     auto* engine = new engine_impl::EngineImpl(StorageCache::createImpl(database, nullptr), nullptr);
     model = std::make_unique<Model>(QStringLiteral("alice"), ModelConfig(70000), engine, network.get());
-    needs = std::make_unique<BenchControllerNeeds>(model.get(), network.get());
+    needs = std::make_unique<TestControllerNeeds>(model.get(), network.get());
     controller.reset(Controller::createInstance(needs.get()));
   }
   ~Profile() {
@@ -185,7 +174,7 @@ struct Profile {
   std::unique_ptr<TestNetworkNeeds> networkNeeds;
   std::unique_ptr<Network> network;
   std::unique_ptr<Model> model;
-  std::unique_ptr<BenchControllerNeeds> needs;
+  std::unique_ptr<TestControllerNeeds> needs;
   std::unique_ptr<Controller> controller;
 };
 

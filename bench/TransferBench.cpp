@@ -22,6 +22,7 @@
 #include "BareTlsPair.h"
 #include "controller/Controller.h"
 #include "controller/ControllerNeeds.h"
+#include "tests/controller/TestControllerNeeds.h"
 #include "controller/SyncProgressInfo.h"
 #include "engine/AttachmentDownloadTaskEngine.h"
 #include "engine/AttachmentEngine.h"
@@ -52,18 +53,6 @@ constexpr qint64 kRoomId = 10'000;
 constexpr int kTimeoutMillis = 60 * 60 * 1000;
 const QString kPassword = QStringLiteral("Bench-Pa55word-4418");
 
-class BenchControllerNeeds : public ControllerNeeds {
- public:
-  BenchControllerNeeds(Model* model, Network* network) : ControllerNeeds(nullptr), m_model(model), m_network(network) {}
-  Model* model() const override { return m_model; }
-  Network* network() const override { return m_network; }
-  UserSessionSettings userSessionSettings() const override { return UserSessionSettings(true, false, false); }
-
- private:
-  Model* m_model;
-  Network* m_network;
-};
-
 // One profile in a folder of its own, as the application shell builds it, downloading into it.
 struct Profile {
   Profile(const HostPort& server, const QString& userName) {
@@ -75,7 +64,7 @@ struct Profile {
         new StorageImpl(dir.filePath(QStringLiteral("profile/") + StorageImpl::databaseFileName()), nullptr);
     auto* engine = new engine_impl::EngineImpl(StorageCache::createImpl(database, nullptr), nullptr);
     model = std::make_unique<Model>(userName, ModelConfig(70000, {downloads()}), engine, network.get());
-    needs = std::make_unique<BenchControllerNeeds>(model.get(), network.get());
+    needs = std::make_unique<TestControllerNeeds>(model.get(), network.get());
     controller.reset(Controller::createInstance(needs.get()));
     QObject::connect(controller.get(), &Controller::syncProgressInfoChanged, controller.get(), [this] {
       const SyncProgressInfo info = controller->syncProgressInfo();
@@ -100,7 +89,7 @@ struct Profile {
   std::unique_ptr<TestNetworkNeeds> networkNeeds;
   std::unique_ptr<Network> network;
   std::unique_ptr<Model> model;
-  std::unique_ptr<BenchControllerNeeds> needs;
+  std::unique_ptr<TestControllerNeeds> needs;
   std::unique_ptr<Controller> controller;
   bool synchronised = false;
 };
