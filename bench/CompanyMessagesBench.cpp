@@ -22,6 +22,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -160,6 +161,24 @@ void forgetTheMemoOfTheLastRun(const QString& folder) {
                     .arg(int(LocalDataItemDataType::StorageCache)));
 }
 
+// The first synchronisation of an empty profile of its own folder, checked by `check` (null, or
+// what is wrong with the profile), and the next start on the cache it left, without the memo of
+// its last run; null, or what went wrong.
+const char* synchroniseAndStartAgain(const HostPort& server, Figures* firstSync, Figures* start,
+                                     const std::function<const char*(const Client&)>& check) {
+  QTemporaryDir folder;
+  {
+    Client client(folder.path(), server);
+    if (const char* error = client.synchronise(firstSync))
+      return error;
+    if (const char* error = check(client))
+      return error;
+  }
+  forgetTheMemoOfTheLastRun(folder.path());
+  Client client(folder.path(), server);
+  return client.synchronise(start);
+}
+
 // Seconds to store the peer's messages of alice's rooms through an engine of their own over a new
 // profile database, with nothing listening, a batch of 100 a transaction as the synchronisation
 // fetches them; the users and rooms stored first, not timed.
@@ -245,21 +264,12 @@ void FirstSyncAndStart(benchmark::State& state) {
       store = peerThread.peer().store();
       serverMessages = store.textMessageCount();
     });
-    QTemporaryDir folder;
     Figures firstSync;
     Figures start;
-    const char* error = nullptr;
-    {
-      Client client(folder.path(), server);
-      error = client.synchronise(&firstSync);
-      if (!error && client.storedMessages() != serverMessages)
-        error = "the profile holds another number of messages";
-    }
-    if (!error) {
-      forgetTheMemoOfTheLastRun(folder.path());
-      Client client(folder.path(), server);
-      error = client.synchronise(&start);
-    }
+    const char* error = synchroniseAndStartAgain(
+        server, &firstSync, &start, [serverMessages](const Client& client) {
+          return client.storedMessages() != serverMessages ? "the profile holds another number of messages" : nullptr;
+        });
     if (error) {
       state.SkipWithError(error);
       return;
@@ -305,21 +315,13 @@ void AttachmentsStart(benchmark::State& state) {
       for (const qint64 roomId : store.roomIdsOfUser(peer_demo::kAliceId))
         serverAttachments += store.attachmentsOfRoom(roomId).size();
     });
-    QTemporaryDir folder;
     Figures firstSync;
     Figures start;
-    const char* error = nullptr;
-    {
-      Client client(folder.path(), server);
-      error = client.synchronise(&firstSync);
-      if (!error && client.storedAttachments() != serverAttachments)
-        error = "the profile holds another number of attachments";
-    }
-    if (!error) {
-      forgetTheMemoOfTheLastRun(folder.path());
-      Client client(folder.path(), server);
-      error = client.synchronise(&start);
-    }
+    const char* error = synchroniseAndStartAgain(
+        server, &firstSync, &start, [serverAttachments](const Client& client) {
+          return client.storedAttachments() != serverAttachments ? "the profile holds another number of attachments"
+                                                                 : nullptr;
+        });
     if (error) {
       state.SkipWithError(error);
       return;
