@@ -179,6 +179,15 @@ void Reconnect(benchmark::State& state) {
   }
 }
 
+// The memberships of every colleague of a company of that many users in its first room but the
+// first two, whom addRooms puts there with me.
+QList<UserToRoomRelation> theFirstRoomsOtherMembers(int members) {
+  QList<UserToRoomRelation> relations;
+  for (int i = 2; i < members; ++i)
+    relations.append(UserToRoomRelation(kFirstColleagueId + i, kFirstRoomId, UserToRoomRelationProperties()));
+  return relations;
+}
+
 // The watchers of a window that shows a room, as the client's main window makes them once it has
 // opened one: the global actions' and the administration menu's, then the room's own (its sidebar,
 // screen sharing, intercom, the editor's attachments, and sending by type of message).
@@ -228,6 +237,19 @@ int memberCountShown(const InRoomUserPane* pane) {
   return usersLayout ? usersLayout->count() : 0;
 }
 
+// The company's first room, of that many members, shown as the window shows it open: with the
+// room's online counter, the window's permission watchers (children of `watchers`) and the room's
+// member pane, until the pane shows me and every member and has painted them.
+std::unique_ptr<InRoomUserPane> showRoomAsTheWindowDoes(Company& company, int members, QObject* watchers) {
+  InRoomOnlineUsersWatcher::instance(kFirstRoomId, company.model());
+  watchAsTheWindowDoes(company.engine(), kFirstRoomId, watchers);
+  std::unique_ptr<InRoomUserPane> pane = showMemberPane(company, kFirstRoomId);
+  Turns setup;
+  setup.tickUntil([&] { return company.isIdle() && memberCountShown(pane.get()) == members + 1; });
+  for (int i = 0; i < kTurnsToPaint; ++i) setup.step(tick);
+  return pane;
+}
+
 // A room of mine that many colleagues join, one announcement each, with the room's online counter,
 // the window's permission watchers and the room's member pane, until the pane shows them all; as
 // a floor, the same memberships stored with no model, view or watcher listening.
@@ -249,10 +271,7 @@ void joinRoom(benchmark::State& state, const char* what, bool withViews) {
     Turns arrival;
     arrival.step([&] {
       // As the synchronisation stores the memberships of one chart: together.
-      QList<UserToRoomRelation> joining;
-      for (int i = 2; i < members; ++i)
-        joining.append(UserToRoomRelation(kFirstColleagueId + i, kFirstRoomId, UserToRoomRelationProperties()));
-      company.engine()->userToRoomRelationEngine()->createUserToRoomRelations(joining);
+      company.engine()->userToRoomRelationEngine()->createUserToRoomRelations(theFirstRoomsOtherMembers(members));
     });
     // Me and every colleague; then the turns that lay out and paint the pane.
     arrival.tickUntil([&] { return company.isIdle() && (!pane || memberCountShown(pane.get()) == members + 1); });
@@ -272,18 +291,11 @@ void Leaving(benchmark::State& state) {
   for (auto _ : state) {
     Company company(members, true);
     company.addRooms(0, 1);
-    QList<UserToRoomRelation> leaving;
-    for (int i = 2; i < members; ++i)
-      leaving.append(UserToRoomRelation(kFirstColleagueId + i, kFirstRoomId, UserToRoomRelationProperties()));
+    const QList<UserToRoomRelation> leaving = theFirstRoomsOtherMembers(members);
     UserToRoomRelationEngine* relations = company.engine()->userToRoomRelationEngine();
     relations->createUserToRoomRelations(leaving);
     QObject watchers;
-    InRoomOnlineUsersWatcher::instance(kFirstRoomId, company.model());
-    watchAsTheWindowDoes(company.engine(), kFirstRoomId, &watchers);
-    std::unique_ptr<InRoomUserPane> pane = showMemberPane(company, kFirstRoomId);
-    Turns setup;
-    setup.tickUntil([&] { return company.isIdle() && memberCountShown(pane.get()) == members + 1; });
-    for (int i = 0; i < kTurnsToPaint; ++i) setup.step(tick);
+    std::unique_ptr<InRoomUserPane> pane = showRoomAsTheWindowDoes(company, members, &watchers);
     Turns turns;
     constexpr qsizetype kShare = controller_impl::UsersAndRoomsSyncRoutine::MembershipsStoredPerTurn;
     for (qsizetype done = 0; done < leaving.size(); done += kShare) {
@@ -307,9 +319,7 @@ void changeMemberships(benchmark::State& state, const char* what, ChartChange ch
   for (auto _ : state) {
     Company company(members, false);
     company.addRooms(0, 1);
-    QList<UserToRoomRelation> changed;
-    for (int i = 2; i < members; ++i)
-      changed.append(UserToRoomRelation(kFirstColleagueId + i, kFirstRoomId, UserToRoomRelationProperties()));
+    QList<UserToRoomRelation> changed = theFirstRoomsOtherMembers(members);
     UserToRoomRelationEngine* relations = company.engine()->userToRoomRelationEngine();
     relations->createUserToRoomRelations(changed);
     UserToRoomRelationProperties muted;
@@ -553,17 +563,9 @@ void PresenceFlow(benchmark::State& state) {
   constexpr int kTicksPerSecond = 1000 / GreenTimerContext::kMasterIntervalMillis;
   Company company(members, true);
   company.addRooms(0, 1);
-  QList<UserToRoomRelation> joining;
-  for (int i = 2; i < members; ++i)
-    joining.append(UserToRoomRelation(kFirstColleagueId + i, kFirstRoomId, UserToRoomRelationProperties()));
-  company.engine()->userToRoomRelationEngine()->createUserToRoomRelations(joining);
+  company.engine()->userToRoomRelationEngine()->createUserToRoomRelations(theFirstRoomsOtherMembers(members));
   QObject watchers;
-  InRoomOnlineUsersWatcher::instance(kFirstRoomId, company.model());
-  watchAsTheWindowDoes(company.engine(), kFirstRoomId, &watchers);
-  std::unique_ptr<InRoomUserPane> pane = showMemberPane(company, kFirstRoomId);
-  Turns setup;
-  setup.tickUntil([&] { return company.isIdle() && memberCountShown(pane.get()) == members + 1; });
-  for (int i = 0; i < kTurnsToPaint; ++i) setup.step(tick);
+  std::unique_ptr<InRoomUserPane> pane = showRoomAsTheWindowDoes(company, members, &watchers);
   UserPool* pool = company.model()->userPool();
   int round = 0;
   for (auto _ : state) {
