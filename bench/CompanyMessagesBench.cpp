@@ -28,10 +28,10 @@
 #include <string>
 
 #include "BareTlsPair.h"
+#include "ClientProfile.h"
 #include "EventLoopTurns.h"
 #include "controller/Controller.h"
 #include "controller/ControllerNeeds.h"
-#include "tests/controller/TestControllerNeeds.h"
 #include "controller/SyncProgressInfo.h"
 #include "engine/AttachmentEngine.h"
 #include "engine/Engine.h"
@@ -86,32 +86,14 @@ std::map<std::string, Figures>& figures() {
   return all;
 }
 
-// A profile database in the client's journal mode: the client runs as a widget application,
-// where the storage switches the write-ahead log on; this process is not one.
-StorageImpl* openDatabase(const QString& folder) {
-  auto* database = new StorageImpl(folder + QStringLiteral("/profile/") + StorageImpl::databaseFileName(), nullptr);
-  database->database()->exec(QStringLiteral("PRAGMA journal_mode = WAL"));
-  return database;
-}
-
 // One start of the client on the profile's folder: what it holds in memory begins empty, as after
 // a start whose memo of the last run was not kept.
 class Client {
  public:
-  Client(const QString& folder, const HostPort& server) {
-    m_networkNeeds = std::make_unique<TestNetworkNeeds>(folder + QStringLiteral("/pins.ini"));
-    m_networkNeeds->loginSettings = UserLoginSettings(server.host(), server.port(), QStringLiteral("alice"), kPassword);
-    m_network.reset(Network::createImpl(m_networkNeeds.get(), nullptr));
-    auto* engine = new engine_impl::EngineImpl(StorageCache::createImpl(openDatabase(folder), nullptr), nullptr);
-    m_model = std::make_unique<Model>(QStringLiteral("alice"), ModelConfig(70000), engine, m_network.get());
-    m_needs = std::make_unique<TestControllerNeeds>(m_model.get(), m_network.get());
-    m_controller.reset(Controller::createInstance(m_needs.get()));
-  }
+  Client(const QString& folder, const HostPort& server)
+      : m_profile(std::make_unique<bench_support::ClientProfile>(folder, server, QStringLiteral("alice"), kPassword)) {}
   ~Client() {
-    m_controller.reset();
-    m_needs.reset();
-    m_model.reset();
-    m_network.reset();
+    m_profile.reset();
     bench_support::settle();
   }
 
@@ -119,8 +101,9 @@ class Client {
   const char* synchronise(Figures* figures) {
     bool done = false;
     bool succeeded = false;
-    QObject::connect(m_controller.get(), &Controller::syncProgressInfoChanged, m_controller.get(), [&] {
-      const SyncProgressInfo info = m_controller->syncProgressInfo();
+    Controller* controller = m_profile->controller.get();
+    QObject::connect(controller, &Controller::syncProgressInfoChanged, controller, [&, controller] {
+      const SyncProgressInfo info = controller->syncProgressInfo();
       if (!info.isInProgress() && info.progress() == 1.0) {
         done = true;
         succeeded = info.displayText() == QStringLiteral("Synchronization completed successfully");
@@ -131,7 +114,7 @@ class Client {
     const double cpuAtStart = threadCpuSeconds();
     timer.start();
     heartbeat.start();
-    m_network->login();
+    m_profile->network->login();
     const bool ended = bench::runEventLoopUntil([&] { return done; }, kTimeoutMillis);
     heartbeat.stop();
     figures->seconds = timer.nsecsElapsed() / 1e9;
@@ -141,15 +124,11 @@ class Client {
       return "the synchronisation did not complete";
     return nullptr;
   }
-  qint64 storedMessages() const { return m_model->engine()->textMessageEngine()->textMessageCount(); }
-  qint64 storedAttachments() const { return m_model->engine()->attachmentEngine()->attachmentCount(); }
+  qint64 storedMessages() const { return m_profile->model->engine()->textMessageEngine()->textMessageCount(); }
+  qint64 storedAttachments() const { return m_profile->model->engine()->attachmentEngine()->attachmentCount(); }
 
  private:
-  std::unique_ptr<TestNetworkNeeds> m_networkNeeds;
-  std::unique_ptr<Network> m_network;
-  std::unique_ptr<Model> m_model;
-  std::unique_ptr<TestControllerNeeds> m_needs;
-  std::unique_ptr<Controller> m_controller;
+  std::unique_ptr<bench_support::ClientProfile> m_profile;
 };
 
 // The memo of the rooms' checksums that a client keeps in its database at its end goes with the
@@ -184,7 +163,7 @@ const char* synchroniseAndStartAgain(const HostPort& server, Figures* firstSync,
 // fetches them; the users and rooms stored first, not timed.
 double storingAloneSeconds(const PeerStore& store) {
   QTemporaryDir dir;
-  StorageImpl* database = openDatabase(dir.path());
+  StorageImpl* database = bench_support::openProfileDatabase(dir.path());
   std::unique_ptr<Engine> engine(new engine_impl::EngineImpl(StorageCache::createImpl(database, nullptr), nullptr));
   for (const User& user : store.users())
     engine->userEngine()->createUser(user);
