@@ -22,11 +22,13 @@
 
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "BareTlsPair.h"
+#include "ClientProfile.h"
 #include "EventLoopTurns.h"
 #include "controller/Controller.h"
 #include "controller/ControllerNeeds.h"
@@ -84,44 +86,14 @@ std::map<std::string, Figures>& figures() {
   return all;
 }
 
-// A profile database in the client's journal mode: the client runs as a widget application,
-// where the storage switches the write-ahead log on; this process is not one.
-StorageImpl* openDatabase(const QString& folder) {
-  auto* database = new StorageImpl(folder + QStringLiteral("/profile/") + StorageImpl::databaseFileName(), nullptr);
-  database->database()->exec(QStringLiteral("PRAGMA journal_mode = WAL"));
-  return database;
-}
-
-class Needs : public ControllerNeeds {
- public:
-  Needs(Model* model, Network* network) : ControllerNeeds(nullptr), m_model(model), m_network(network) {}
-  Model* model() const override { return m_model; }
-  Network* network() const override { return m_network; }
-  UserSessionSettings userSessionSettings() const override { return UserSessionSettings(true, false, false); }
-
- private:
-  Model* m_model;
-  Network* m_network;
-};
-
 // One start of the client on the profile's folder: what it holds in memory begins empty, as after
 // a start whose memo of the last run was not kept.
 class Client {
  public:
-  Client(const QString& folder, const HostPort& server) {
-    m_networkNeeds = std::make_unique<TestNetworkNeeds>(folder + QStringLiteral("/pins.ini"));
-    m_networkNeeds->loginSettings = UserLoginSettings(server.host(), server.port(), QStringLiteral("alice"), kPassword);
-    m_network.reset(Network::createImpl(m_networkNeeds.get(), nullptr));
-    auto* engine = new engine_impl::EngineImpl(StorageCache::createImpl(openDatabase(folder), nullptr), nullptr);
-    m_model = std::make_unique<Model>(QStringLiteral("alice"), ModelConfig(70000), engine, m_network.get());
-    m_needs = std::make_unique<Needs>(m_model.get(), m_network.get());
-    m_controller.reset(Controller::createInstance(m_needs.get()));
-  }
+  Client(const QString& folder, const HostPort& server)
+      : m_profile(std::make_unique<bench_support::ClientProfile>(folder, server, QStringLiteral("alice"), kPassword)) {}
   ~Client() {
-    m_controller.reset();
-    m_needs.reset();
-    m_model.reset();
-    m_network.reset();
+    m_profile.reset();
     bench_support::settle();
   }
 
@@ -129,8 +101,9 @@ class Client {
   const char* synchronise(Figures* figures) {
     bool done = false;
     bool succeeded = false;
-    QObject::connect(m_controller.get(), &Controller::syncProgressInfoChanged, m_controller.get(), [&] {
-      const SyncProgressInfo info = m_controller->syncProgressInfo();
+    Controller* controller = m_profile->controller.get();
+    QObject::connect(controller, &Controller::syncProgressInfoChanged, controller, [&, controller] {
+      const SyncProgressInfo info = controller->syncProgressInfo();
       if (!info.isInProgress() && info.progress() == 1.0) {
         done = true;
         succeeded = info.displayText() == QStringLiteral("Synchronization completed successfully");
@@ -141,7 +114,7 @@ class Client {
     const double cpuAtStart = threadCpuSeconds();
     timer.start();
     heartbeat.start();
-    m_network->login();
+    m_profile->network->login();
     const bool ended = bench::runEventLoopUntil([&] { return done; }, kTimeoutMillis);
     heartbeat.stop();
     figures->seconds = timer.nsecsElapsed() / 1e9;
@@ -151,15 +124,11 @@ class Client {
       return "the synchronisation did not complete";
     return nullptr;
   }
-  qint64 storedMessages() const { return m_model->engine()->textMessageEngine()->textMessageCount(); }
-  qint64 storedAttachments() const { return m_model->engine()->attachmentEngine()->attachmentCount(); }
+  qint64 storedMessages() const { return m_profile->model->engine()->textMessageEngine()->textMessageCount(); }
+  qint64 storedAttachments() const { return m_profile->model->engine()->attachmentEngine()->attachmentCount(); }
 
  private:
-  std::unique_ptr<TestNetworkNeeds> m_networkNeeds;
-  std::unique_ptr<Network> m_network;
-  std::unique_ptr<Model> m_model;
-  std::unique_ptr<Needs> m_needs;
-  std::unique_ptr<Controller> m_controller;
+  std::unique_ptr<bench_support::ClientProfile> m_profile;
 };
 
 // The memo of the rooms' checksums that a client keeps in its database at its end goes with the
@@ -171,12 +140,30 @@ void forgetTheMemoOfTheLastRun(const QString& folder) {
                     .arg(int(LocalDataItemDataType::StorageCache)));
 }
 
+// The first synchronisation of an empty profile of its own folder, checked by `check` (null, or
+// what is wrong with the profile), and the next start on the cache it left, without the memo of
+// its last run; null, or what went wrong.
+const char* synchroniseAndStartAgain(const HostPort& server, Figures* firstSync, Figures* start,
+                                     const std::function<const char*(const Client&)>& check) {
+  QTemporaryDir folder;
+  {
+    Client client(folder.path(), server);
+    if (const char* error = client.synchronise(firstSync))
+      return error;
+    if (const char* error = check(client))
+      return error;
+  }
+  forgetTheMemoOfTheLastRun(folder.path());
+  Client client(folder.path(), server);
+  return client.synchronise(start);
+}
+
 // Seconds to store the peer's messages of alice's rooms through an engine of their own over a new
 // profile database, with nothing listening, a batch of 100 a transaction as the synchronisation
 // fetches them; the users and rooms stored first, not timed.
 double storingAloneSeconds(const PeerStore& store) {
   QTemporaryDir dir;
-  StorageImpl* database = openDatabase(dir.path());
+  StorageImpl* database = bench_support::openProfileDatabase(dir.path());
   std::unique_ptr<Engine> engine(new engine_impl::EngineImpl(StorageCache::createImpl(database, nullptr), nullptr));
   for (const User& user : store.users())
     engine->userEngine()->createUser(user);
@@ -256,21 +243,12 @@ void FirstSyncAndStart(benchmark::State& state) {
       store = peerThread.peer().store();
       serverMessages = store.textMessageCount();
     });
-    QTemporaryDir folder;
     Figures firstSync;
     Figures start;
-    const char* error = nullptr;
-    {
-      Client client(folder.path(), server);
-      error = client.synchronise(&firstSync);
-      if (!error && client.storedMessages() != serverMessages)
-        error = "the profile holds another number of messages";
-    }
-    if (!error) {
-      forgetTheMemoOfTheLastRun(folder.path());
-      Client client(folder.path(), server);
-      error = client.synchronise(&start);
-    }
+    const char* error = synchroniseAndStartAgain(
+        server, &firstSync, &start, [serverMessages](const Client& client) {
+          return client.storedMessages() != serverMessages ? "the profile holds another number of messages" : nullptr;
+        });
     if (error) {
       state.SkipWithError(error);
       return;
@@ -316,21 +294,13 @@ void AttachmentsStart(benchmark::State& state) {
       for (const qint64 roomId : store.roomIdsOfUser(peer_demo::kAliceId))
         serverAttachments += store.attachmentsOfRoom(roomId).size();
     });
-    QTemporaryDir folder;
     Figures firstSync;
     Figures start;
-    const char* error = nullptr;
-    {
-      Client client(folder.path(), server);
-      error = client.synchronise(&firstSync);
-      if (!error && client.storedAttachments() != serverAttachments)
-        error = "the profile holds another number of attachments";
-    }
-    if (!error) {
-      forgetTheMemoOfTheLastRun(folder.path());
-      Client client(folder.path(), server);
-      error = client.synchronise(&start);
-    }
+    const char* error = synchroniseAndStartAgain(
+        server, &firstSync, &start, [serverAttachments](const Client& client) {
+          return client.storedAttachments() != serverAttachments ? "the profile holds another number of attachments"
+                                                                 : nullptr;
+        });
     if (error) {
       state.SkipWithError(error);
       return;

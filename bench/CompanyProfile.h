@@ -2,18 +2,18 @@
 // A profile of a company's size for the benches, over a real engine, model and room list (the
 // navigation pane's pile and the search bar of the rooms) on a database file of its own: my user,
 // colleagues, and rooms of mine each with two of them and a message. Its coalesced timers run on
-// the real clock, or on a manual one that tick() moves a master tick at a time.
+// the real clock, or on a manual one that bench_support::tick() moves a master tick at a time.
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QWidget>
 
-#include <algorithm>
-#include <functional>
+#include <memory>
 
+#include "ManualTicks.h"
+#include "config/ApplicationConfig.h"
 #include "config/Profile.h"
-#include "core/time/GreenTimerContext.h"
-#include "core/time/UtcClock.h"
 #include "engine/RoomEngine.h"
 #include "engine/TextMessageEngine.h"
 #include "engine/UserEngine.h"
@@ -25,13 +25,16 @@
 #include "model_types/TextMessageType.h"
 #include "model_types/User.h"
 #include "model_types/UserToRoomRelationSet.h"
+#include "platform/secret_store/VirtualSecretStoreBackend.h"
 #include "storage/impl/StorageImpl.h"
 #include "storage_cache/StorageCache.h"
-#include "support/LongestTurn.h"
 #include "view_util/Config.h"
+#include "view_util/MainWidgetUiConfig.h"
 #include "view_util/ViewContext.h"
+#include "views/navigation_pane/impl/NavigationPaneConfig.h"
 #include "views/navigation_pane/impl/item_list_widget/RoomsPileWidget.h"
 #include "views/search_view_kit/SearchWidget.h"
+#include "views/search_view_kit/impl/SearchConfig.h"
 #include "views/search_view_kit/impl/SearchHelper.h"
 #include "views/search_view_kit/impl/SearchWidgetImpl.h"
 
@@ -41,40 +44,24 @@ inline constexpr qint64 kMyUserId = 1;
 inline constexpr qint64 kFirstColleagueId = 100;
 inline constexpr qint64 kFirstRoomId = 1'000'000;
 
-// Set by the bench's main: the application's settings, and the manual clock when tick() is used.
+// Set by startSettings: the application's settings.
 inline Config* g_config = nullptr;
-inline ManualUtcClock* g_clock = nullptr;
 
-// One pass of the window's event loop with the clock a master tick on: the coalesced timers due
-// by then fire, then whatever they and the rest posted.
-inline void tick() {
-  g_clock->advance(GreenTimerContext::kMasterIntervalMillis);
-  GreenTimerContext::instanceForCurrentThread()->onService();
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+// The application's settings under the bench's name, with the sections of the room list and of the
+// rooms' search bar, for the bench's main to keep while its profiles live; Qt's warnings off.
+inline std::unique_ptr<Config> startSettings(const QString& applicationName) {
+  QCoreApplication::setOrganizationName(QStringLiteral("Quelda Bench"));
+  QCoreApplication::setApplicationName(applicationName);
+  auto keyring = std::make_shared<VirtualKeyring>();
+  auto config = std::make_unique<Config>(nullptr, std::make_unique<VirtualSecretStoreBackend>(keyring));
+  g_config = config.get();
+  QLoggingCategory::setFilterRules(QStringLiteral("qt.core.qobject.connect=false\ndefault.warning=false"));
+  ApplicationConfig* sections = ApplicationConfig::global();
+  sections->registerProfileConfigSection(MainWidgetUiConfig());
+  sections->registerProfileConfigSection(navigation_pane_impl::NavigationPaneConfig());
+  sections->registerProfileConfigSection(search_view_kit_impl::SearchConfig());
+  return config;
 }
-
-// The thread's processor time of the steps taken, as the benchmark's time of one iteration.
-class Turns {
- public:
-  void step(const std::function<void()>& work) {
-    const qint64 start = test_support::threadMicros();
-    work();
-    const qint64 spent = test_support::threadMicros() - start;
-    m_totalMicros += spent;
-    m_longestMicros = std::max(m_longestMicros, spent);
-  }
-  // Ticks until the condition holds, at most the bound.
-  void tickUntil(const std::function<bool()>& condition, int maxTicks = 1'000'000) {
-    for (int i = 0; i < maxTicks && !condition(); ++i) step(tick);
-  }
-  qint64 totalMicros() const { return m_totalMicros; }
-  qint64 longestMicros() const { return m_longestMicros; }
-
- private:
-  qint64 m_totalMicros = 0;
-  qint64 m_longestMicros = 0;
-};
 
 inline User makeUser(qint64 userId) {
   return User(userId, QStringLiteral("user%1").arg(userId), QString(), UserStatus::Active, false, UserProperties(),
@@ -135,7 +122,7 @@ class Company {
   qint64 colleague(int index) const { return kFirstColleagueId + index % m_users; }
 
   bool isIdle() const { return !m_pile || (!m_pile->isRefreshPending() && !m_bar->searchHelper()->isProcessing()); }
-  void turnUntilIdle(Turns& turns) { turns.tickUntil([&] { return isIdle(); }); }
+  void turnUntilIdle(bench_support::Turns& turns) { turns.tickUntil([&] { return isIdle(); }); }
   static void settle() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -34,7 +34,6 @@
 #include <QBuffer>
 #include <QImage>
 #include <QThreadPool>
-#include <QLoggingCategory>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -46,7 +45,6 @@
 #include <string>
 
 #include "RatioReporter.h"
-#include "config/ApplicationConfig.h"
 #include "view_util/Config.h"
 #include "config/Profile.h"
 #include "controller/ControllerNeeds.h"
@@ -96,18 +94,15 @@
 #include "model_types/UserToRoomRelationSet.h"
 #include "model_types/UsersToRoomsChart.h"
 #include "network/impl/TcpConnectionThread.h"
-#include "platform/secret_store/VirtualSecretStoreBackend.h"
 #include "storage/impl/StorageImpl.h"
 #include "storage_cache/StorageCache.h"
 #include "support/LongestTurn.h"
-#include "view_util/MainWidgetUiConfig.h"
+#include "tests/controller/TestControllerNeeds.h"
 #include "view_util/ViewContext.h"
 #include "views/in_room_user_pane/InRoomUserPane.h"
 #include "views/in_room_user_pane/impl/InRoomUserPaneImpl.h"
-#include "views/navigation_pane/impl/NavigationPaneConfig.h"
 #include "views/navigation_pane/impl/item_list_widget/RoomsPileWidget.h"
 #include "views/search_view_kit/SearchWidget.h"
-#include "views/search_view_kit/impl/SearchConfig.h"
 #include "views/search_view_kit/impl/SearchHelper.h"
 #include "views/search_view_kit/impl/SearchWidgetImpl.h"
 #include "views/user_picture_kit/StaticUserPictureWidget.h"
@@ -116,20 +111,12 @@
 
 namespace {
 
+using namespace bench_support;
 using namespace company_bench;
 
 constexpr int kBatch = 100;
 // The turns after the last change that a view needs to lay itself out and paint.
 constexpr int kTurnsToPaint = 2;
-
-std::map<std::string, qint64> g_longestMicros;
-
-void report(benchmark::State& state, const char* what, const Turns& turns) {
-  qint64& longest = g_longestMicros[std::string(what) + "/" + std::to_string(state.range(0))];
-  longest = std::max(longest, turns.longestMicros());
-  state.counters["longest_turn_ms"] = double(longest) / 1000.0;
-  state.SetIterationTime(double(turns.totalMicros()) / 1e6);
-}
 
 void syncRooms(benchmark::State& state, const char* what, bool withViews) {
   const int rooms = int(state.range(0));
@@ -192,6 +179,15 @@ void Reconnect(benchmark::State& state) {
   }
 }
 
+// The memberships of every colleague of a company of that many users in its first room but the
+// first two, whom addRooms puts there with me.
+QList<UserToRoomRelation> theFirstRoomsOtherMembers(int members) {
+  QList<UserToRoomRelation> relations;
+  for (int i = 2; i < members; ++i)
+    relations.append(UserToRoomRelation(kFirstColleagueId + i, kFirstRoomId, UserToRoomRelationProperties()));
+  return relations;
+}
+
 // The watchers of a window that shows a room, as the client's main window makes them once it has
 // opened one: the global actions' and the administration menu's, then the room's own (its sidebar,
 // screen sharing, intercom, the editor's attachments, and sending by type of message).
@@ -241,6 +237,19 @@ int memberCountShown(const InRoomUserPane* pane) {
   return usersLayout ? usersLayout->count() : 0;
 }
 
+// The company's first room, of that many members, shown as the window shows it open: with the
+// room's online counter, the window's permission watchers (children of `watchers`) and the room's
+// member pane, until the pane shows me and every member and has painted them.
+std::unique_ptr<InRoomUserPane> showRoomAsTheWindowDoes(Company& company, int members, QObject* watchers) {
+  InRoomOnlineUsersWatcher::instance(kFirstRoomId, company.model());
+  watchAsTheWindowDoes(company.engine(), kFirstRoomId, watchers);
+  std::unique_ptr<InRoomUserPane> pane = showMemberPane(company, kFirstRoomId);
+  Turns setup;
+  setup.tickUntil([&] { return company.isIdle() && memberCountShown(pane.get()) == members + 1; });
+  for (int i = 0; i < kTurnsToPaint; ++i) setup.step(tick);
+  return pane;
+}
+
 // A room of mine that many colleagues join, one announcement each, with the room's online counter,
 // the window's permission watchers and the room's member pane, until the pane shows them all; as
 // a floor, the same memberships stored with no model, view or watcher listening.
@@ -262,10 +271,7 @@ void joinRoom(benchmark::State& state, const char* what, bool withViews) {
     Turns arrival;
     arrival.step([&] {
       // As the synchronisation stores the memberships of one chart: together.
-      QList<UserToRoomRelation> joining;
-      for (int i = 2; i < members; ++i)
-        joining.append(UserToRoomRelation(kFirstColleagueId + i, kFirstRoomId, UserToRoomRelationProperties()));
-      company.engine()->userToRoomRelationEngine()->createUserToRoomRelations(joining);
+      company.engine()->userToRoomRelationEngine()->createUserToRoomRelations(theFirstRoomsOtherMembers(members));
     });
     // Me and every colleague; then the turns that lay out and paint the pane.
     arrival.tickUntil([&] { return company.isIdle() && (!pane || memberCountShown(pane.get()) == members + 1); });
@@ -285,18 +291,11 @@ void Leaving(benchmark::State& state) {
   for (auto _ : state) {
     Company company(members, true);
     company.addRooms(0, 1);
-    QList<UserToRoomRelation> leaving;
-    for (int i = 2; i < members; ++i)
-      leaving.append(UserToRoomRelation(kFirstColleagueId + i, kFirstRoomId, UserToRoomRelationProperties()));
+    const QList<UserToRoomRelation> leaving = theFirstRoomsOtherMembers(members);
     UserToRoomRelationEngine* relations = company.engine()->userToRoomRelationEngine();
     relations->createUserToRoomRelations(leaving);
     QObject watchers;
-    InRoomOnlineUsersWatcher::instance(kFirstRoomId, company.model());
-    watchAsTheWindowDoes(company.engine(), kFirstRoomId, &watchers);
-    std::unique_ptr<InRoomUserPane> pane = showMemberPane(company, kFirstRoomId);
-    Turns setup;
-    setup.tickUntil([&] { return company.isIdle() && memberCountShown(pane.get()) == members + 1; });
-    for (int i = 0; i < kTurnsToPaint; ++i) setup.step(tick);
+    std::unique_ptr<InRoomUserPane> pane = showRoomAsTheWindowDoes(company, members, &watchers);
     Turns turns;
     constexpr qsizetype kShare = controller_impl::UsersAndRoomsSyncRoutine::MembershipsStoredPerTurn;
     for (qsizetype done = 0; done < leaving.size(); done += kShare) {
@@ -320,9 +319,7 @@ void changeMemberships(benchmark::State& state, const char* what, ChartChange ch
   for (auto _ : state) {
     Company company(members, false);
     company.addRooms(0, 1);
-    QList<UserToRoomRelation> changed;
-    for (int i = 2; i < members; ++i)
-      changed.append(UserToRoomRelation(kFirstColleagueId + i, kFirstRoomId, UserToRoomRelationProperties()));
+    QList<UserToRoomRelation> changed = theFirstRoomsOtherMembers(members);
     UserToRoomRelationEngine* relations = company.engine()->userToRoomRelationEngine();
     relations->createUserToRoomRelations(changed);
     UserToRoomRelationProperties muted;
@@ -395,19 +392,6 @@ void SyncStart(benchmark::State& state) {
   }
 }
 
-// What a routine needs of its host here: the model alone, since every room agrees and nothing is
-// asked of the server.
-class SummaryNeeds : public ControllerNeeds {
- public:
-  explicit SummaryNeeds(Model* model) : ControllerNeeds(nullptr), m_model(model) {}
-  Model* model() const override { return m_model; }
-  Network* network() const override { return nullptr; }
-  UserSessionSettings userSessionSettings() const override { return UserSessionSettings(true, false, false); }
-
- private:
-  Model* m_model;
-};
-
 // A routine handed the server's summary as if it had come; a room that differs would ask for its
 // pages, which the bench reports instead of sending.
 template <typename Routine>
@@ -424,7 +408,8 @@ class AgreeingSummary : public Routine {
 
 template <typename Routine>
 void compareSummary(Company& company, Turns& turns, const QMap<qint64, QByteArray>& server) {
-  SummaryNeeds needs(company.model());
+  // The model alone: every room agrees, and nothing is asked of the server.
+  TestControllerNeeds needs(company.model(), nullptr);
   AgreeingSummary<Routine> routine(&needs, nullptr);
   QObject::connect(&routine, &controller_impl::AbstractSyncRoutine::finished, [&] { routine.done = true; });
   turns.step([&] { routine.onSummary(server); });
@@ -578,17 +563,9 @@ void PresenceFlow(benchmark::State& state) {
   constexpr int kTicksPerSecond = 1000 / GreenTimerContext::kMasterIntervalMillis;
   Company company(members, true);
   company.addRooms(0, 1);
-  QList<UserToRoomRelation> joining;
-  for (int i = 2; i < members; ++i)
-    joining.append(UserToRoomRelation(kFirstColleagueId + i, kFirstRoomId, UserToRoomRelationProperties()));
-  company.engine()->userToRoomRelationEngine()->createUserToRoomRelations(joining);
+  company.engine()->userToRoomRelationEngine()->createUserToRoomRelations(theFirstRoomsOtherMembers(members));
   QObject watchers;
-  InRoomOnlineUsersWatcher::instance(kFirstRoomId, company.model());
-  watchAsTheWindowDoes(company.engine(), kFirstRoomId, &watchers);
-  std::unique_ptr<InRoomUserPane> pane = showMemberPane(company, kFirstRoomId);
-  Turns setup;
-  setup.tickUntil([&] { return company.isIdle() && memberCountShown(pane.get()) == members + 1; });
-  for (int i = 0; i < kTurnsToPaint; ++i) setup.step(tick);
+  std::unique_ptr<InRoomUserPane> pane = showRoomAsTheWindowDoes(company, members, &watchers);
   UserPool* pool = company.model()->userPool();
   int round = 0;
   for (auto _ : state) {
@@ -628,11 +605,6 @@ BENCHMARK(NewRoom)->Arg(15)->Arg(15'000)->Unit(benchmark::kMillisecond)->UseManu
 BENCHMARK(RoomsMoving)->Arg(100)->Arg(16'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(PresenceFlow)->Arg(210)->Arg(21'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
-double longestMillis(const std::string& name) {
-  const auto it = g_longestMicros.find(name);
-  return it == g_longestMicros.end() ? 0.0 : double(it->second) / 1000.0;
-}
-
 double timeOf(const bench_support::RatioReporter& reporter, const std::string& name) {
   return reporter.time(name + "/iterations:1/manual_time") + reporter.time(name + "/iterations:3/manual_time");
 }
@@ -653,15 +625,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QStandardPaths::setTestModeEnabled(true);
   QApplication application(argc, argv);
-  QCoreApplication::setOrganizationName(QStringLiteral("Quelda Bench"));
-  QCoreApplication::setApplicationName(QStringLiteral("company_scale_bench"));
-  Config appConfig(nullptr, std::make_unique<VirtualSecretStoreBackend>(std::make_shared<VirtualKeyring>()));
-  g_config = &appConfig;
-  QLoggingCategory::setFilterRules(QStringLiteral("qt.core.qobject.connect=false\ndefault.warning=false"));
-  ApplicationConfig* config = ApplicationConfig::global();
-  config->registerProfileConfigSection(MainWidgetUiConfig());
-  config->registerProfileConfigSection(navigation_pane_impl::NavigationPaneConfig());
-  config->registerProfileConfigSection(search_view_kit_impl::SearchConfig());
+  const std::unique_ptr<Config> settings = startSettings(QStringLiteral("company_scale_bench"));
   ManualUtcClock clock(UtcClock::nowMillis());
   g_clock = &clock;
   benchmark::Initialize(&argc, argv);

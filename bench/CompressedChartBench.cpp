@@ -28,10 +28,10 @@
 #include <memory>
 #include <string>
 
+#include "ManualTicks.h"
 #include "RatioReporter.h"
 #include "controller/ControllerNeeds.h"
 #include "controller/impl/UsersAndRoomsSyncRoutine.h"
-#include "core/time/GreenTimerContext.h"
 #include "core/time/UtcClock.h"
 #include "engine/RoomEngine.h"
 #include "engine/UserEngine.h"
@@ -50,9 +50,11 @@
 #include "storage/impl/StorageImpl.h"
 #include "storage_cache/StorageCache.h"
 #include "support/HeapUsage.h"
-#include "support/LongestTurn.h"
+#include "tests/controller/TestControllerNeeds.h"
 
 namespace {
+
+using namespace bench_support;
 
 constexpr qint64 kMyUserId = 1;
 constexpr qint64 kFirstColleagueId = 100;
@@ -61,9 +63,6 @@ constexpr int kMembersPerRoom = 100;
 // Each colleague is a member of this many rooms.
 constexpr int kRoomsPerColleague = 10;
 constexpr qint64 kModified = 1000;
-
-ManualUtcClock* g_clock = nullptr;
-std::map<std::string, qint64> g_longestMicros;
 
 int roomsOf(int memberships) { return memberships / kMembersPerRoom; }
 int colleaguesOf(int memberships) { return memberships / kRoomsPerColleague; }
@@ -105,41 +104,6 @@ const QByteArray& plainEnvelope(int count) {
   return bytes;
 }
 
-// One pass of the window's event loop with the clock a master tick on.
-void tick() {
-  g_clock->advance(GreenTimerContext::kMasterIntervalMillis);
-  GreenTimerContext::instanceForCurrentThread()->onService();
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-class Turns {
- public:
-  void step(const std::function<void()>& work) {
-    const qint64 start = test_support::threadMicros();
-    work();
-    const qint64 spent = test_support::threadMicros() - start;
-    m_totalMicros += spent;
-    m_longestMicros = std::max(m_longestMicros, spent);
-  }
-  void tickUntil(const std::function<bool()>& condition) {
-    while (!condition()) step(tick);
-  }
-  qint64 totalMicros() const { return m_totalMicros; }
-  qint64 longestMicros() const { return m_longestMicros; }
-
- private:
-  qint64 m_totalMicros = 0;
-  qint64 m_longestMicros = 0;
-};
-
-void report(benchmark::State& state, const char* what, const Turns& turns) {
-  qint64& longest = g_longestMicros[std::string(what) + "/" + std::to_string(state.range(0))];
-  longest = std::max(longest, turns.longestMicros());
-  state.counters["longest_turn_ms"] = double(longest) / 1000.0;
-  state.SetIterationTime(double(turns.totalMicros()) / 1e6);
-}
-
 void Inflate(benchmark::State& state) {
   const int count = int(state.range(0));
   const QByteArray& bytes = envelope(count);
@@ -175,17 +139,6 @@ void CopyInflated(benchmark::State& state) {
   }
 }
 
-class ModelNeeds : public ControllerNeeds {
- public:
-  explicit ModelNeeds(Model* model) : ControllerNeeds(nullptr), m_model(model) {}
-  Model* model() const override { return m_model; }
-  Network* network() const override { return nullptr; }
-  UserSessionSettings userSessionSettings() const override { return UserSessionSettings(true, false, false); }
-
- private:
-  Model* m_model;
-};
-
 // The pass as the network hands it the answer to its request.
 class ChartIntake : public controller_impl::UsersAndRoomsSyncRoutine {
  public:
@@ -211,7 +164,7 @@ class ChartProfile {
                                        UserToRoomRelationSet(QList<UserToRoomRelation>{UserToRoomRelation(
                                            kMyUserId, kFirstRoomId + r, UserToRoomRelationProperties())}));
     m_model = std::make_unique<Model>(QStringLiteral("user1"), ModelConfig(70000), engine, nullptr);
-    m_needs = std::make_unique<ModelNeeds>(m_model.get());
+    m_needs = std::make_unique<TestControllerNeeds>(m_model.get(), nullptr);
     QCoreApplication::sendPostedEvents();
   }
 
@@ -221,7 +174,7 @@ class ChartProfile {
  private:
   QTemporaryDir m_dir;
   std::unique_ptr<Model> m_model;
-  std::unique_ptr<ModelNeeds> m_needs;
+  std::unique_ptr<TestControllerNeeds> m_needs;
 };
 
 void TakeIn(benchmark::State& state) {
@@ -290,11 +243,6 @@ double timeOf(const bench_support::RatioReporter& reporter, const std::string& n
     if (time > 0) return time;
   }
   return 0.0;
-}
-
-double longestMillis(const std::string& name) {
-  const auto it = g_longestMicros.find(name);
-  return it == g_longestMicros.end() ? 0.0 : double(it->second) / 1000.0;
 }
 
 void printRatio(const bench_support::RatioReporter& reporter, const char* what, const std::string& one,

@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLoggingCategory>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -23,12 +22,7 @@
 #include "CompanyProfile.h"
 #include "EventLoopTurns.h"
 #include "RatioReporter.h"
-#include "config/ApplicationConfig.h"
 #include "model/RoomPool.h"
-#include "platform/secret_store/VirtualSecretStoreBackend.h"
-#include "view_util/MainWidgetUiConfig.h"
-#include "views/navigation_pane/impl/NavigationPaneConfig.h"
-#include "views/search_view_kit/impl/SearchConfig.h"
 #include "views/search_view_kit/impl/SearchTextLineEdit.h"
 #include "widgets/mbutton/MButton.h"
 
@@ -141,15 +135,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QStandardPaths::setTestModeEnabled(true);
   QApplication application(argc, argv);
-  QCoreApplication::setOrganizationName(QStringLiteral("Quelda Bench"));
-  QCoreApplication::setApplicationName(QStringLiteral("search_scale_bench"));
-  Config appConfig(nullptr, std::make_unique<VirtualSecretStoreBackend>(std::make_shared<VirtualKeyring>()));
-  g_config = &appConfig;
-  QLoggingCategory::setFilterRules(QStringLiteral("qt.core.qobject.connect=false\ndefault.warning=false"));
-  ApplicationConfig* config = ApplicationConfig::global();
-  config->registerProfileConfigSection(MainWidgetUiConfig());
-  config->registerProfileConfigSection(navigation_pane_impl::NavigationPaneConfig());
-  config->registerProfileConfigSection(search_view_kit_impl::SearchConfig());
+  const std::unique_ptr<Config> settings = startSettings(QStringLiteral("search_scale_bench"));
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   bench_support::RatioReporter reporter;

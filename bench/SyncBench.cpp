@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "BareTlsPair.h"
+#include "ClientProfile.h"
 #include "controller/Controller.h"
 #include "controller/ControllerNeeds.h"
 #include "controller/SyncProgressInfo.h"
@@ -73,14 +74,6 @@ using bench::runEventLoopUntil;
 // As many messages as the synchronisation stores in one batch.
 constexpr int kBatchSize = 100;
 
-// A new profile database in the client's journal mode: the client runs as a widget application,
-// where the storage switches the write-ahead log on; this process is not one.
-StorageImpl* createDatabase(const QString& folder) {
-  auto* database = new StorageImpl(folder + QStringLiteral("/profile/") + StorageImpl::databaseFileName(), nullptr);
-  database->database()->exec(QStringLiteral("PRAGMA journal_mode = WAL"));
-  return database;
-}
-
 // The writes of one turn of the event loop commit on the next.
 void letTheBatchCommit(StorageImpl* database) {
   while (database->database()->isInTransaction())
@@ -103,7 +96,8 @@ QList<QList<Entity>> inBatches(const QList<Entity>& entities) {
 // committed before the next.
 double storageAloneSeconds(const PeerStore& store, const QList<qint64>& roomIds, Entities timed) {
   QTemporaryDir dir;
-  StorageImpl* database = createDatabase(dir.path());
+  // A new profile database in the client's journal mode.
+  StorageImpl* database = bench_support::openProfileDatabase(dir.path());
   std::unique_ptr<StorageCache> storage(StorageCache::createImpl(database, nullptr));
   for (const qint64 userId : {kAlice, kBob})
     storage->userDao()->insertOrReplaceUser(store.user(userId));
@@ -150,43 +144,12 @@ std::map<std::tuple<Entities, int, int>, double>& secondsPerEntity() {
   return figures;
 }
 
-class BenchControllerNeeds : public ControllerNeeds {
- public:
-  BenchControllerNeeds(Model* model, Network* network) : ControllerNeeds(nullptr), m_model(model), m_network(network) {}
-  Model* model() const override { return m_model; }
-  Network* network() const override { return m_network; }
-  UserSessionSettings userSessionSettings() const override { return UserSessionSettings(true, false, false); }
-
- private:
-  Model* m_model;
-  Network* m_network;
-};
-
 // One profile in a folder of its own, as the application shell builds it.
 struct Profile {
-  explicit Profile(const HostPort& server) {
-    networkNeeds = std::make_unique<TestNetworkNeeds>(dir.filePath(QStringLiteral("pins.ini")));
-    networkNeeds->loginSettings = UserLoginSettings(server.host(), server.port(), QStringLiteral("alice"), kPassword);
-    network.reset(Network::createImpl(networkNeeds.get(), nullptr));
-    StorageImpl* database = createDatabase(dir.path());
-    auto* engine = new engine_impl::EngineImpl(StorageCache::createImpl(database, nullptr), nullptr);
-    model = std::make_unique<Model>(QStringLiteral("alice"), ModelConfig(70000), engine, network.get());
-    needs = std::make_unique<BenchControllerNeeds>(model.get(), network.get());
-    controller.reset(Controller::createInstance(needs.get()));
-  }
-  ~Profile() {
-    controller.reset();
-    needs.reset();
-    model.reset();
-    network.reset();
-  }
+  explicit Profile(const HostPort& server) : client(dir.path(), server, QStringLiteral("alice"), kPassword) {}
 
   QTemporaryDir dir;
-  std::unique_ptr<TestNetworkNeeds> networkNeeds;
-  std::unique_ptr<Network> network;
-  std::unique_ptr<Model> model;
-  std::unique_ptr<BenchControllerNeeds> needs;
-  std::unique_ptr<Controller> controller;
+  bench_support::ClientProfile client;
 };
 
 struct StageTimes {
@@ -304,8 +267,9 @@ const char* runOnce(benchmark::State& state, const Workload& workload) {
     std::vector<StageTimes> stages;
     bool done = false;
     bool succeeded = false;
-    QObject::connect(profile.controller.get(), &Controller::syncProgressInfoChanged, profile.controller.get(), [&] {
-      const SyncProgressInfo info = profile.controller->syncProgressInfo();
+    Controller* controller = profile.client.controller.get();
+    QObject::connect(controller, &Controller::syncProgressInfoChanged, controller, [&, controller] {
+      const SyncProgressInfo info = controller->syncProgressInfo();
       if (stages.empty() || stages.back().text != info.displayText())
         stages.push_back({info.displayText(), timer.nsecsElapsed() / 1e9});
       if (!info.isInProgress() && info.progress() == 1.0) {
@@ -314,15 +278,15 @@ const char* runOnce(benchmark::State& state, const Workload& workload) {
       }
     });
     timer.start();
-    profile.network->login();
+    profile.client.network->login();
     if (!runEventLoopUntil([&] { return done; }, kTimeoutMillis) || !succeeded)
       return "the synchronisation did not complete";
     const double seconds = timer.nsecsElapsed() / 1e9;
-    const qint64 stored = profile.model->engine()->textMessageEngine()->textMessageCount();
+    const qint64 stored = profile.client.model->engine()->textMessageEngine()->textMessageCount();
     if (stored != messageCount)
       return "the profile holds another number of messages";
     const int attachmentCount = workload.attachmentCount;
-    if (profile.model->engine()->attachmentEngine()->attachmentCount() != attachmentCount)
+    if (profile.client.model->engine()->attachmentEngine()->attachmentCount() != attachmentCount)
       return "the profile holds another number of attachments";
     const double bareSeconds = bench::bareTlsSeconds(serverBytes, kTimeoutMillis);
     QList<qint64> roomIds;

@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "BareTlsPair.h"
+#include "ClientProfile.h"
 #include "controller/Controller.h"
 #include "controller/ControllerNeeds.h"
 #include "controller/SyncProgressInfo.h"
@@ -52,56 +53,26 @@ constexpr qint64 kRoomId = 10'000;
 constexpr int kTimeoutMillis = 60 * 60 * 1000;
 const QString kPassword = QStringLiteral("Bench-Pa55word-4418");
 
-class BenchControllerNeeds : public ControllerNeeds {
- public:
-  BenchControllerNeeds(Model* model, Network* network) : ControllerNeeds(nullptr), m_model(model), m_network(network) {}
-  Model* model() const override { return m_model; }
-  Network* network() const override { return m_network; }
-  UserSessionSettings userSessionSettings() const override { return UserSessionSettings(true, false, false); }
-
- private:
-  Model* m_model;
-  Network* m_network;
-};
-
 // One profile in a folder of its own, as the application shell builds it, downloading into it.
 struct Profile {
-  Profile(const HostPort& server, const QString& userName) {
-    QDir().mkpath(downloads());
-    networkNeeds = std::make_unique<TestNetworkNeeds>(dir.filePath(QStringLiteral("pins.ini")));
-    networkNeeds->loginSettings = UserLoginSettings(server.host(), server.port(), userName, kPassword);
-    network.reset(Network::createImpl(networkNeeds.get(), nullptr));
-    auto* database =
-        new StorageImpl(dir.filePath(QStringLiteral("profile/") + StorageImpl::databaseFileName()), nullptr);
-    auto* engine = new engine_impl::EngineImpl(StorageCache::createImpl(database, nullptr), nullptr);
-    model = std::make_unique<Model>(userName, ModelConfig(70000, {downloads()}), engine, network.get());
-    needs = std::make_unique<BenchControllerNeeds>(model.get(), network.get());
-    controller.reset(Controller::createInstance(needs.get()));
-    QObject::connect(controller.get(), &Controller::syncProgressInfoChanged, controller.get(), [this] {
+  Profile(const HostPort& server, const QString& userName)
+      : client(dir.path(), server, userName, kPassword, bench_support::Journal::SQLitesDefault, {downloads()}) {
+    Controller* controller = client.controller.get();
+    QObject::connect(controller, &Controller::syncProgressInfoChanged, controller, [this, controller] {
       const SyncProgressInfo info = controller->syncProgressInfo();
       if (!info.isInProgress() && info.progress() == 1.0) synchronised = true;
     });
   }
-  ~Profile() {
-    controller.reset();
-    needs.reset();
-    model.reset();
-    network.reset();
-  }
 
   QString downloads() const { return dir.filePath(QStringLiteral("downloads")); }
-  AttachmentEngine* attachments() const { return model->engine()->attachmentEngine(); }
+  AttachmentEngine* attachments() const { return client.model->engine()->attachmentEngine(); }
   bool loginAndSync() {
-    network->login();
+    client.network->login();
     return bench::runEventLoopUntil([this] { return synchronised; }, kTimeoutMillis);
   }
 
   QTemporaryDir dir;
-  std::unique_ptr<TestNetworkNeeds> networkNeeds;
-  std::unique_ptr<Network> network;
-  std::unique_ptr<Model> model;
-  std::unique_ptr<BenchControllerNeeds> needs;
-  std::unique_ptr<Controller> controller;
+  bench_support::ClientProfile client;
   bool synchronised = false;
 };
 
@@ -183,7 +154,7 @@ void UploadFile(benchmark::State& state) {
     const qint64 receivedBefore = peer->receivedByteCount();
     QElapsedTimer timer;
     timer.start();
-    alice.controller->startAttachFilesWorkflow(textMessageId, {path});
+    alice.client.controller->startAttachFilesWorkflow(textMessageId, {path});
     const bool ready = bench::runEventLoopUntil(
         [&] {
           const AttachmentSet set = alice.attachments()->attachmentsByTextMessageId(textMessageId);
@@ -220,7 +191,7 @@ void DownloadFile(benchmark::State& state) {
       break;
     }
     const QString target = bob.downloads() + QStringLiteral("/download.bin");
-    AttachmentDownloadTaskEngine* tasks = bob.model->engine()->attachmentDownloadTaskEngine();
+    AttachmentDownloadTaskEngine* tasks = bob.client.model->engine()->attachmentDownloadTaskEngine();
     const qint64 writtenBefore = written.bytes;
     QElapsedTimer timer;
     timer.start();

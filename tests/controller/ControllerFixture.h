@@ -27,27 +27,8 @@
 #include "storage_cache/StorageCache.h"
 #include "tests/network/NetworkTestSupport.h"
 #include "tests/peer/ProtocolPeer.h"
+#include "tests/controller/TestControllerNeeds.h"
 #include "support/QtPrinters.h"
-
-class TestControllerNeeds : public ControllerNeeds {
- public:
-  TestControllerNeeds(Model* model, Network* network) : ControllerNeeds(nullptr), m_model(model), m_network(network) {}
-
-  Model* model() const override { return m_model; }
-  Network* network() const override { return m_network; }
-  UserSessionSettings userSessionSettings() const override { return settings; }
-
-  void changeSettings(const UserSessionSettings& newSettings) {
-    settings = newSettings;
-    emit userSessionSettingsChanged();
-  }
-
-  UserSessionSettings settings{true, false, false};
-
- private:
-  Model* m_model;
-  Network* m_network;
-};
 
 // One client of the peer: its own folder, database, network, model and controller.
 class TestClient {

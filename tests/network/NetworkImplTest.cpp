@@ -84,16 +84,7 @@ class NetworkImplTest : public ::testing::Test {
   }
   // The server behind the port changes once more: another one, whose self-signed certificate is
   // neither the pinned one nor the changed one of the test run.
-  void serveFromAnotherServer() {
-    const quint16 port = peer->port();
-    peer.reset();
-    otherCertificates = PeerCertificates::create();
-    peer = std::make_unique<ProtocolPeer>(*otherCertificates);
-    peer->addAccount(QStringLiteral("alice"), kAlicePassword, kAliceId);
-    peer->setServerCertificate(PeerCertificateKind::SelfSigned);
-    answerPingTimesRequests(*peer);
-    ASSERT_TRUE(peer->start(port));
-  }
+  void serveFromAnotherServer() { ASSERT_TRUE(::serveFromAnotherServer(&peer, &otherCertificates)); }
 
   static QByteArray fingerprintOf(PeerCertificateKind kind) {
     return PeerCertificates::sha256Fingerprint(PeerCertificates::forTestRun().credential(kind).certificate);

@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "core/misc/HostPort.h"
@@ -27,6 +28,7 @@
 #include "protocol/PingTimesRequest.h"
 #include "protocol/PingTimesResponse.h"
 #include "protocol/Request.h"
+#include "tests/peer/PeerCertificates.h"
 #include "tests/peer/PeerLink.h"
 #include "tests/peer/ProtocolPeer.h"
 #endif
@@ -148,6 +150,21 @@ inline void answerPingTimesRequests(ProtocolPeer& peer) {
         link.send(PingTimesResponse(static_cast<const Request&>(message).requestId(), PingTimes()));
       },
       true);
+}
+
+// Another server takes over the peer's port: alice's account, answering ping-times requests,
+// with a self-signed certificate of its own (*certificates, which it is made with). False when it
+// does not listen.
+inline bool serveFromAnotherServer(std::unique_ptr<ProtocolPeer>* peer,
+                                   std::unique_ptr<PeerCertificates>* certificates) {
+  const quint16 port = (*peer)->port();
+  peer->reset();
+  *certificates = PeerCertificates::create();
+  *peer = std::make_unique<ProtocolPeer>(**certificates);
+  (*peer)->addAccount(QStringLiteral("alice"), kAlicePassword, kAliceId);
+  (*peer)->setServerCertificate(PeerCertificateKind::SelfSigned);
+  answerPingTimesRequests(**peer);
+  return (*peer)->start(port);
 }
 
 // One request of the client's and its answer, both on the connection that carries everything

@@ -139,14 +139,8 @@ TEST_F(AttachmentIdToLastModifiedCacheTest, PreparingAChecksumReadsTheRoomAShare
     m_cache->clear();
     m_counting->resetCalls();
     m_counting->shareRows = 0;
-    QList<qint64> rowsPerCall;
-    for (int call = 0; call < 10; ++call) {
-      qint64 rows = 0;
-      const bool ready = m_cache->prepareAttachmentSummaryChecksum(c.roomId, 100, c.maxRows, &rows);
-      rowsPerCall.append(rows);
-      if (ready)
-        break;
-    }
+    const QList<qint64> rowsPerCall = rowsPerPreparation(
+        [&](qint64* rows) { return m_cache->prepareAttachmentSummaryChecksum(c.roomId, 100, c.maxRows, rows); });
     EXPECT_EQ(rowsPerCall, c.rowsPerCall);
     EXPECT_EQ(m_counting->shareRows, std::accumulate(rowsPerCall.cbegin(), rowsPerCall.cend(), qint64(0)));
     for (const int perPage : {100, 2})

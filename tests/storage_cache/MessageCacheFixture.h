@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 #include "core/time/TimeRange.h"
@@ -327,6 +328,20 @@ inline Attachment makeAttachment(qint64 attachmentId, qint64 textMessageId, qint
                     QStringLiteral("file-%1.txt").arg(attachmentId), 100 * attachmentId,
                     QByteArray(20, char(attachmentId)), AttachmentProperties(attachmentId % 2 == 0),
                     8000 + attachmentId, lastModifiedUtcMillis ? lastModifiedUtcMillis : 9000 + attachmentId);
+}
+
+// Calls a preparation of a room's checksum until it reports the checksum ready, ten calls at the
+// most, and lists the rows each call read.
+inline QList<qint64> rowsPerPreparation(const std::function<bool(qint64* rowsRead)>& prepare) {
+  QList<qint64> rowsPerCall;
+  for (int call = 0; call < 10; ++call) {
+    qint64 rows = 0;
+    const bool ready = prepare(&rows);
+    rowsPerCall.append(rows);
+    if (ready)
+      break;
+  }
+  return rowsPerCall;
 }
 
 // A storage cache around a database storage on a file of its own, with users, rooms and

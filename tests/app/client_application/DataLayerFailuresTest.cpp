@@ -340,14 +340,12 @@ TEST_F(DataLayerFailuresTest, TheWindowComesWhenAProfilesLocalDataCannotBeSetUp)
   notice->done(QMessageBox::Ok);
 }
 
-// alice's window against the peer, with the room General open, while bob sends a burst of
-// messages and alice's database has no page left to grow by.
-class FullDiskBurstTest : public DataLayerFailuresTest {
+// alice and bob on the peer, both in the room General, the peer's authority trusted for the test;
+// each fixture adds what its tests need before it starts the peer.
+class AliceAndBobOnThePeerTest : public DataLayerFailuresTest {
  protected:
   static constexpr qint64 kBobId = 502;
   static constexpr qint64 kGeneralRoomId = 2001;
-  static constexpr int kEarlier = 5;
-  static constexpr int kBurst = 300;
 
   void SetUp() override {
     DataLayerFailuresTest::SetUp();
@@ -358,18 +356,44 @@ class FullDiskBurstTest : public DataLayerFailuresTest {
     peer->addAccount(QStringLiteral("alice"), kAlicePassword, kAliceId);
     peer->addAccount(QStringLiteral("bob"), QStringLiteral("bob-Pa55word-4410"), kBobId);
     peer->addRoom(PeerRoom{kGeneralRoomId, QStringLiteral("General"), true, {kAliceId, kBobId}});
-    for (int i = 0; i < kEarlier; ++i)
-      peer->postTextMessage(kBobId, kGeneralRoomId, QStringLiteral("Earlier %1").arg(i));
+  }
+
+  // The peer answering ping-times requests, listening.
+  void startThePeer() {
     answerPingTimesRequests(*peer);
     ASSERT_TRUE(peer->start());
+  }
+
+  // alice's profile "Work" closed, everything that reads it gone, and the peer with it.
+  void leaveWorkAndStopThePeer() {
+    if (Profile* profile = Config::global()->findProfile(QStringLiteral("Work"))) profile->setActive(false);
+    nextTurns();
+    peer.reset();
+  }
+
+  std::unique_ptr<PeerAuthorityTrust> trust;
+  std::unique_ptr<ProtocolPeer> peer;
+  MainWindow* window = nullptr;
+};
+
+// alice's window against the peer, with the room General open, while bob sends a burst of
+// messages and alice's database has no page left to grow by.
+class FullDiskBurstTest : public AliceAndBobOnThePeerTest {
+ protected:
+  static constexpr int kEarlier = 5;
+  static constexpr int kBurst = 300;
+
+  void SetUp() override {
+    AliceAndBobOnThePeerTest::SetUp();
+    for (int i = 0; i < kEarlier; ++i)
+      peer->postTextMessage(kBobId, kGeneralRoomId, QStringLiteral("Earlier %1").arg(i));
+    ASSERT_NO_FATAL_FAILURE(startThePeer());
     // Before the profile's database is opened, which then goes through it.
     disk = std::make_unique<test_support::FullDisk>();
   }
 
   void TearDown() override {
-    if (Profile* profile = Config::global()->findProfile(QStringLiteral("Work"))) profile->setActive(false);
-    nextTurns();
-    peer.reset();
+    leaveWorkAndStopThePeer();
     disk.reset();
     DataLayerFailuresTest::TearDown();
   }
@@ -448,10 +472,7 @@ class FullDiskBurstTest : public DataLayerFailuresTest {
     return count.nextRow() ? count.nextInt64() : -1;
   }
 
-  std::unique_ptr<PeerAuthorityTrust> trust;
-  std::unique_ptr<ProtocolPeer> peer;
   std::unique_ptr<test_support::FullDisk> disk;
-  MainWindow* window = nullptr;
   MainWidget* mainWidget = nullptr;
 };
 
@@ -709,22 +730,14 @@ TEST_F(FullDiskBurstTest, AnAttachmentArrivingOnAFullDiskShowsWhatItIsAndItsDown
 // Damage of the local database that the running profile meets when the user opens a room: the
 // room the list marks is the room shown, whose page says why it shows nothing, and the profile's
 // notice tells of the damage once.
-class DamagedRoomTest : public DataLayerFailuresTest {
+class DamagedRoomTest : public AliceAndBobOnThePeerTest {
  protected:
-  static constexpr qint64 kBobId = 502;
-  static constexpr qint64 kGeneralRoomId = 2001;
   static constexpr qint64 kOpsRoomId = 2002;
   // Enough of them, and long enough, for General's history to take many pages of the file.
   static constexpr int kBobsMessages = 100;
 
   void SetUp() override {
-    DataLayerFailuresTest::SetUp();
-    CaCertificateLoader::ensureExtraCaCertificatesLoaded();
-    trust = std::make_unique<PeerAuthorityTrust>(PeerCertificates::forTestRun().authorityCertificate());
-    peer = std::make_unique<ProtocolPeer>();
-    peer->addAccount(QStringLiteral("alice"), kAlicePassword, kAliceId);
-    peer->addAccount(QStringLiteral("bob"), QStringLiteral("bob-Pa55word-4410"), kBobId);
-    peer->addRoom(PeerRoom{kGeneralRoomId, QStringLiteral("General"), true, {kAliceId, kBobId}});
+    AliceAndBobOnThePeerTest::SetUp();
     peer->addRoom(PeerRoom{kOpsRoomId, QStringLiteral("Ops"), true, {kAliceId, kBobId}});
     // General's history first: its pages come before those of Ops in the file.
     for (int i = 1; i <= kBobsMessages; ++i) {
@@ -732,16 +745,13 @@ class DamagedRoomTest : public DataLayerFailuresTest {
                             QStringLiteral("Bob's note %1: ").arg(i) + QStringLiteral("the build is green. ").repeated(25));
     }
     peer->postTextMessage(kBobId, kOpsRoomId, QStringLiteral("The deploy is done."));
-    answerPingTimesRequests(*peer);
-    ASSERT_TRUE(peer->start());
+    ASSERT_NO_FATAL_FAILURE(startThePeer());
     notices = std::make_unique<shell_test::ShownNotices>(QStringLiteral("DamagedCacheNotice"));
   }
 
   void TearDown() override {
     notices.reset();
-    if (Profile* profile = Config::global()->findProfile(QStringLiteral("Work"))) profile->setActive(false);
-    nextTurns();
-    peer.reset();
+    leaveWorkAndStopThePeer();
     DataLayerFailuresTest::TearDown();
   }
 
@@ -800,11 +810,7 @@ class DamagedRoomTest : public DataLayerFailuresTest {
     ui.saveTo(profile);
   }
 
-  MainWindow* window = nullptr;
   QString path;
-
-  std::unique_ptr<PeerAuthorityTrust> trust;
-  std::unique_ptr<ProtocolPeer> peer;
   std::unique_ptr<shell_test::ShownNotices> notices;
 };
 

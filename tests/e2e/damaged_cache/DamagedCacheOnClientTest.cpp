@@ -17,6 +17,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "ClientCaseRun.h"
 #include "DamagedCacheWorld.h"
@@ -46,6 +47,40 @@ void moveHome(QProcessEnvironment* environment, const QString& home) {
   environment->insert(QStringLiteral("XDG_STATE_HOME"), home + QStringLiteral("/.local/state"));
 }
 
+// What the client starts with: the desktop's environment, the home moved to `home` unless it is
+// empty, and where the peer listens.
+QProcessEnvironment clientEnvironment(quint16 peerPort, const QString& home = QString()) {
+  QProcessEnvironment environment = desktop_test::desktopEnvironment();
+  if (!home.isEmpty()) moveHome(&environment, home);
+  environment.insert(QString::fromLatin1(kPeerPortVariable), QString::number(peerPort));
+  return environment;
+}
+
+// The peer on a thread of its own, with a self-signed certificate, answering ping-times requests:
+// alice, bob and the further accounts (name and id, with bob's password) in General, and what
+// `fill` adds. The port it listens on; 0 when it did not start.
+quint16 startPeer(PeerOnItsOwnThread& peer, const QList<std::pair<QString, qint64>>& furtherAccounts,
+                  const std::function<void(ProtocolPeer&)>& fill) {
+  quint16 port = 0;
+  peer.run([&] {
+    peer.holder() = std::make_unique<ProtocolPeer>();
+    ProtocolPeer& p = peer.peer();
+    p.addAccount(QStringLiteral("alice"), kAlicePassword, kAliceId);
+    p.addAccount(QStringLiteral("bob"), kBobPassword, kBobId);
+    QList<qint64> members{kAliceId, kBobId};
+    for (const auto& [name, id] : furtherAccounts) {
+      p.addAccount(name, kBobPassword, id);
+      members.append(id);
+    }
+    p.addRoom(PeerRoom{kGeneralRoomId, QStringLiteral("General"), true, members});
+    p.setServerCertificate(PeerCertificateKind::SelfSigned);
+    answerPingTimesRequests(p);
+    fill(p);
+    if (p.start()) port = p.serverAddress().port();
+  });
+  return port;
+}
+
 QByteArray bobsMessagesQuery() {
   return "SELECT COUNT(*) FROM TEXT_MESSAGE WHERE USER_ID = " + QByteArray::number(kBobId);
 }
@@ -60,23 +95,13 @@ QStringList setAsideFiles(const QString& databasePath) {
 
 TEST(DamagedCacheOnClient, DamageMetWhileTheProfileRunsIsToldOnceAndTheNextStartFetchesTheHistoryAgain) {
   PeerOnItsOwnThread peer;
-  quint16 port = 0;
   QList<qint64> bobsMessageIds;
-  peer.run([&] {
-    peer.holder() = std::make_unique<ProtocolPeer>();
-    ProtocolPeer& p = peer.peer();
-    p.addAccount(QStringLiteral("alice"), kAlicePassword, kAliceId);
-    p.addAccount(QStringLiteral("bob"), kBobPassword, kBobId);
-    p.addRoom(PeerRoom{kGeneralRoomId, QStringLiteral("General"), true, {kAliceId, kBobId}});
-    p.setServerCertificate(PeerCertificateKind::SelfSigned);
-    answerPingTimesRequests(p);
+  const quint16 port = startPeer(peer, {}, [&](ProtocolPeer& p) {
     for (int i = 1; i <= kBobsMessages; ++i)
       bobsMessageIds.append(p.postTextMessage(kBobId, kGeneralRoomId, bobsText(i)).textMessageId());
-    if (p.start()) port = p.serverAddress().port();
   });
   ASSERT_NE(port, 0);
-  QProcessEnvironment environment = desktop_test::desktopEnvironment();
-  environment.insert(QString::fromLatin1(kPeerPortVariable), QString::number(port));
+  const QProcessEnvironment environment = clientEnvironment(port);
   const auto start = [&](const char* caseName) {
     expectClientCasePasses(QStringLiteral("DamagedCacheClient.") + QLatin1String(caseName), environment, caseName);
   };
@@ -115,24 +140,13 @@ TEST(DamagedCacheOnClient, DamageMetWhileTheProfileRunsIsToldOnceAndTheNextStart
 // aside with the file, and the server fills a new one.
 TEST(DamagedCacheOnClient, WhatIsNoRegularFileBesideTheCacheIsSetAsideAndTheWindowComes) {
   PeerOnItsOwnThread peer;
-  quint16 port = 0;
-  peer.run([&] {
-    peer.holder() = std::make_unique<ProtocolPeer>();
-    ProtocolPeer& p = peer.peer();
-    p.addAccount(QStringLiteral("alice"), kAlicePassword, kAliceId);
-    p.addAccount(QStringLiteral("bob"), kBobPassword, kBobId);
-    p.addRoom(PeerRoom{kGeneralRoomId, QStringLiteral("General"), true, {kAliceId, kBobId}});
-    p.setServerCertificate(PeerCertificateKind::SelfSigned);
-    answerPingTimesRequests(p);
+  const quint16 port = startPeer(peer, {}, [](ProtocolPeer& p) {
     for (int i = 1; i <= kBobsMessages; ++i) p.postTextMessage(kBobId, kGeneralRoomId, bobsText(i));
-    if (p.start()) port = p.serverAddress().port();
   });
   ASSERT_NE(port, 0);
   const QTemporaryDir home(QDir::homePath() + QStringLiteral("/no-regular-file-XXXXXX"));
   ASSERT_TRUE(home.isValid());
-  QProcessEnvironment environment = desktop_test::desktopEnvironment();
-  moveHome(&environment, home.path());
-  environment.insert(QString::fromLatin1(kPeerPortVariable), QString::number(port));
+  const QProcessEnvironment environment = clientEnvironment(port, home.path());
   const auto start = [&](const char* caseName, const std::string& label) {
     expectClientCasePasses(QStringLiteral("DamagedCacheClient.") + QLatin1String(caseName), environment, label);
   };
@@ -219,16 +233,7 @@ QByteArray bobsPicture() {
 // met, and the server fills that file.
 TEST(DamagedCacheOnClient, DamageMetWhileTheWindowIsBuiltSetsTheFileAsideAtOnceAndTheServerFillsANewOne) {
   PeerOnItsOwnThread peer;
-  quint16 port = 0;
-  peer.run([&] {
-    peer.holder() = std::make_unique<ProtocolPeer>();
-    ProtocolPeer& p = peer.peer();
-    p.addAccount(QStringLiteral("alice"), kAlicePassword, kAliceId);
-    p.addAccount(QStringLiteral("bob"), kBobPassword, kBobId);
-    p.addAccount(QStringLiteral("carol"), kBobPassword, kCarolId);
-    p.addRoom(PeerRoom{kGeneralRoomId, QStringLiteral("General"), true, {kAliceId, kBobId, kCarolId}});
-    p.setServerCertificate(PeerCertificateKind::SelfSigned);
-    answerPingTimesRequests(p);
+  const quint16 port = startPeer(peer, {{QStringLiteral("carol"), kCarolId}}, [](ProtocolPeer& p) {
     p.setUserPicture(kBobId, bobsPicture());
     // Short notes first, enough for the indexes of the history to take several pages.
     for (int i = 1; i <= kCarolsNotes; ++i) p.postTextMessage(kCarolId, kGeneralRoomId, QStringLiteral("ok %1").arg(i));
@@ -240,14 +245,11 @@ TEST(DamagedCacheOnClient, DamageMetWhileTheWindowIsBuiltSetsTheFileAsideAtOnceA
         p.seedAttachment(id, QStringLiteral("minutes of the build review %1 ").arg(i).repeated(5) + ".txt",
                          bobsText(i).toUtf8(), QByteArray(), kBobId);
     }
-    if (p.start()) port = p.serverAddress().port();
   });
   ASSERT_NE(port, 0);
   const QTemporaryDir home(QDir::homePath() + QStringLiteral("/built-window-XXXXXX"));
   ASSERT_TRUE(home.isValid());
-  QProcessEnvironment environment = desktop_test::desktopEnvironment();
-  moveHome(&environment, home.path());
-  environment.insert(QString::fromLatin1(kPeerPortVariable), QString::number(port));
+  const QProcessEnvironment environment = clientEnvironment(port, home.path());
   const auto start = [&](const char* caseName, const char* label) {
     expectClientCasePasses(QStringLiteral("DamagedCacheClient.") + QLatin1String(caseName), environment, label);
   };

@@ -79,16 +79,7 @@ class ChangedCertificateShellTest : public PeerShellFixture {
   }
 
   // Another server takes over the port, with a self-signed certificate of its own.
-  void serveFromAnotherServer() {
-    const quint16 port = peer->port();
-    peer.reset();
-    otherCertificates = PeerCertificates::create();
-    peer = std::make_unique<ProtocolPeer>(*otherCertificates);
-    peer->addAccount(QStringLiteral("alice"), kAlicePassword, kAliceId);
-    peer->setServerCertificate(PeerCertificateKind::SelfSigned);
-    answerPingTimesRequests(*peer);
-    ASSERT_TRUE(peer->start(port));
-  }
+  void serveFromAnotherServer() { ASSERT_TRUE(::serveFromAnotherServer(&peer, &otherCertificates)); }
 
   QString pinText() const {
     return ServerCertificateRefusal::fingerprintText(
