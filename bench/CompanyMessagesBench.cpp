@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -102,13 +103,16 @@ class Client {
     bool done = false;
     bool succeeded = false;
     Controller* controller = m_profile->controller.get();
-    QObject::connect(controller, &Controller::syncProgressInfoChanged, controller, [&, controller] {
-      const SyncProgressInfo info = controller->syncProgressInfo();
-      if (!info.isInProgress() && info.progress() == 1.0) {
-        done = true;
-        succeeded = info.displayText() == QStringLiteral("Synchronization completed successfully");
-      }
-    });
+    const QMetaObject::Connection progress =
+        QObject::connect(controller, &Controller::syncProgressInfoChanged, controller, [&, controller] {
+          const SyncProgressInfo info = controller->syncProgressInfo();
+          if (!info.isInProgress() && info.progress() == 1.0) {
+            done = true;
+            succeeded = info.displayText() == QStringLiteral("Synchronization completed successfully");
+          }
+        });
+    // The profile outlives this call, and the flags do not.
+    const auto disconnect = qScopeGuard([&] { QObject::disconnect(progress); });
     bench_support::Heartbeat heartbeat;
     QElapsedTimer timer;
     const double cpuAtStart = threadCpuSeconds();
