@@ -1,7 +1,8 @@
 #pragma once
 // The intercom summary of one room for the room views, one watcher per room and model, made on
 // first request and kept until the model goes. Recomputed when a user's intercom summary changes
-// in a way that touches the room: the model's index of these watchers tells it.
+// in a way that touches the room, and once a turn in which members joined or left it: the model's
+// index of these watchers tells it. Its members get their runtime users as it computes.
 #include <QObject>
 
 #include "model/RoomIntercomSummary.h"
@@ -29,7 +30,8 @@ class RoomIntercomSummaryWatcher : public QObject {
   friend class model_impl::RoomIntercomSummaryWatcherIndex;
 
   RoomIntercomSummaryWatcher(qint64 roomId, Model* model);
-  void onUserIntercomSummaryChanged();
+  // Computes the summary and announces it when it differs from the last.
+  void refresh();
 
   qint64 m_roomId;
   Model* m_model;

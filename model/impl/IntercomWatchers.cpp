@@ -90,7 +90,7 @@ RoomIntercomSummary RoomIntercomSummaryWatcher::computeRoomIntercomSummary() con
   return RoomIntercomSummary(m_roomId, listen, talk, watch, stream);
 }
 
-void RoomIntercomSummaryWatcher::onUserIntercomSummaryChanged() {
+void RoomIntercomSummaryWatcher::refresh() {
   const RoomIntercomSummary summary = computeRoomIntercomSummary();
   if (summary == m_roomIntercomSummary)
     return;

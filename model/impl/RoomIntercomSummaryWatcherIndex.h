@@ -1,10 +1,15 @@
 #pragma once
 // The room intercom summary watchers of one model by room, and the intercom summary changes of the
 // users routed to the watchers of the rooms they touch alone. The room list makes a watcher for
-// every room it ever painted, and each of them heard every event of the model otherwise.
+// every room it ever painted, and each of them heard every event of the model otherwise. A room's
+// members joining or leaving recompute its watcher once, on the next turn, however many came: a
+// new room of thousands gets its members a share a turn.
 #include <QHash>
 #include <QObject>
 
+#include "core/prime/FlatSet.h"
+
+class EngineEvent;
 class Model;
 class ModelEvent;
 class RoomIntercomSummaryWatcher;
@@ -21,8 +26,11 @@ class RoomIntercomSummaryWatcherIndex : public QObject {
 
  private:
   void onModelEvent(const ModelEvent& event);
+  void onEngineEvent(const EngineEvent& event);
+  void refreshRoomsWithChangedMembers();
 
   QHash<qint64, RoomIntercomSummaryWatcher*> m_watchers;
+  FlatSet<qint64> m_roomsWithChangedMembers;
 };
 
 }  // namespace model_impl

@@ -140,6 +140,48 @@ TEST_F(IntercomWatchersTest, ARoomsWatcherMakesItsMembersRuntimeUsersTogether) {
   EXPECT_EQ(announced.size(), 1);
 }
 
+// Members join a watched room, and leave it, one event each, as a room of thousands gets its
+// members a share a turn: the watcher reads the members once on the next turn, makes the runtime
+// users of those who joined together, and its summary holds the members alone.
+TEST_F(IntercomWatchersTest, ARoomsWatcherFollowsItsMembersOnceATurn) {
+  constexpr qint64 kCrowd = 77;
+  createRoom(kCrowd, {1, 2});
+  RoomIntercomSummaryWatcher* watcher = RoomIntercomSummaryWatcher::instance(kCrowd, model());
+  user(2)->setUserIntercomSummary(UserIntercomSummary(2, {kCrowd}, {}, {}, {}));
+  QList<UserToRoomRelation> joining;
+  for (qint64 userId = 500; userId < 800; ++userId) {
+    createUser(userId, QStringLiteral("colleague%1").arg(userId));
+    joining.append(UserToRoomRelation(userId, kCrowd, UserToRoomRelationProperties()));
+  }
+  // A colleague whose summary names the room before their membership is stored.
+  user(650)->setUserIntercomSummary(UserIntercomSummary(650, {}, {kCrowd}, {}, {}));
+  ASSERT_EQ(watcher->roomIntercomSummary(), RoomIntercomSummary(kCrowd, {2}, {}, {}, {}));
+  QList<FlatSet<qint64>> announced;
+  QObject::connect(model(), &Model::modelEvent, model(), [&](const ModelEvent& event) {
+    if (event.type() == ModelEventType::CUserCreated)
+      announced.append(static_cast<const CUserCreatedModelEvent&>(event).m_userIds);
+  });
+  QSignalSpy changed(watcher, &RoomIntercomSummaryWatcher::changed);
+  UserToRoomRelationEngine* memberships = engine()->userToRoomRelationEngine();
+
+  memberships->createUserToRoomRelations(joining);
+  EXPECT_TRUE(announced.isEmpty()) << "read once they have all come";
+  nextTurn();
+  ASSERT_EQ(announced.size(), 1);
+  EXPECT_EQ(announced.first().size(), 299) << "all who joined but the one made before";
+  for (const UserToRoomRelation& joined : std::as_const(joining))
+    EXPECT_NE(model()->userPool()->findCUser(joined.userId()), nullptr) << joined.userId();
+  EXPECT_EQ(watcher->roomIntercomSummary(), RoomIntercomSummary(kCrowd, {2}, {650}, {}, {}));
+  EXPECT_EQ(changed.count(), 1);
+
+  memberships->deleteUserToRoomRelations(
+      {UserToRoomRelation(2, kCrowd, UserToRoomRelationProperties()), joining.at(150)});
+  nextTurn();
+  EXPECT_EQ(watcher->roomIntercomSummary(), RoomIntercomSummary(kCrowd, {}, {}, {}, {}));
+  EXPECT_EQ(changed.count(), 2);
+  EXPECT_EQ(announced.size(), 1) << "nobody new";
+}
+
 // The room list makes a watcher for each room it paints and keeps it: every emission of the
 // model's events would walk them all.
 TEST_F(IntercomWatchersTest, RoomSummaryWatchersOfManyRoomsAddNoReceiverOfTheModelsEvents) {
