@@ -17,8 +17,9 @@ class UsersAndRoomsSyncRoutine : public AbstractSyncRoutine {
   Q_OBJECT
 
  public:
-  // A pass that changes thousands of memberships stores them over several turns of the event
-  // loop, this many a turn, so that the window is not held while a company's changes are written.
+  // A pass that changes thousands of memberships, or fetches a room of thousands of members,
+  // stores them over several turns of the event loop, this many a turn, so that the window is not
+  // held while a company's changes are written.
   static constexpr qsizetype MembershipsStoredPerTurn = 1000;
   // Deleting a user or a room deletes what hangs on it as well: a pass deletes this many, and the
   // next pass, a turn later, finds the rest.

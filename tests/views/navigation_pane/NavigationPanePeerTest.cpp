@@ -34,6 +34,13 @@
 #include "model/TextMessageSearch.h"
 #include "model/TextMessageSearchTypes.h"
 #include "model/RoomSelector.h"
+#include "model/InRoomOnlineUsersWatcher.h"
+#include "model/UserPool.h"
+#include "controller/impl/UsersAndRoomsSyncRoutine.h"
+#include "engine/EngineEvents.h"
+#include "engine/UserToRoomRelationEngine.h"
+#include "model_types/PresenceStatus.h"
+#include "view_util/InRoomOnlineUsersCountIndicatorWidget.h"
 #include "model_types/Room.h"
 #include "model_types/TextMessage.h"
 #include "model_types/UserToRoomRelationSet.h"
@@ -626,6 +633,59 @@ TEST_F(NavigationPanePeerTest, ANewRoomOfAThousandAsksForItsMembersPresenceOnce)
   EXPECT_EQ(announced, colleagues);
   const QStringList sent = log.messages(QtDebugMsg).filter(QStringLiteral("Sending: PresenceStatusesRequest"));
   EXPECT_EQ(sent.size(), 1) << sent.join(QLatin1Char('\n')).toStdString();
+}
+
+// A new room of thousands of colleagues reaches the list a share of its members at a time: the
+// item shows once the room is stored, its members get their runtime users as they come and are
+// asked for their presence once each, and the room's online count ends at every member who is
+// online, not at those of the first share.
+TEST_F(NavigationPanePeerTest, ANewRoomOfThousandsCountsEveryMemberOnlineOnceAllHaveCome) {
+  createPane();
+  constexpr qint64 kFirstColleague = 5000;
+  constexpr int kShare = int(controller_impl::UsersAndRoomsSyncRoutine::MembershipsStoredPerTurn);
+  constexpr int kColleagues = 2 * kShare + 200;
+  QList<qint64> members{kAlice};
+  int online = 1;
+  for (qint64 userId = kFirstColleague; userId < kFirstColleague + kColleagues; ++userId) {
+    peer->store().addUser(userId, QStringLiteral("colleague%1").arg(userId));
+    const bool isOnline = userId % 3 == 0;
+    peer->store().setPresenceStatus(userId, isOnline ? PresenceStatus::Available : PresenceStatus::Offline);
+    online += isOnline ? 1 : 0;
+    members.append(userId);
+  }
+  Model* model = stack->model();
+  UserToRoomRelationEngine* memberships = stack->engine()->userToRoomRelationEngine();
+  int membersWhenShown = 0;
+  QObject::connect(stack->engine(), &Engine::engineEvent, pane.data(), [&](const EngineEvent& event) {
+    if (event.type() == EngineEventType::RoomCreated && static_cast<const RoomCreatedEngineEvent&>(event).roomId() == kLateRoom)
+      membersWhenShown = int(memberships->userIdsByRoomId(kLateRoom).size());
+  });
+  const auto colleaguesAsked = [&] {
+    QList<QList<qint64>> requests;
+    for (const auto& message : peer->receivedMessages(NetworkMessageType::PresenceStatusesRequest)) {
+      const QList<qint64>& userIds = static_cast<const PresenceStatusesRequest&>(*message).userIds().list();
+      if (std::any_of(userIds.cbegin(), userIds.cend(), [&](qint64 id) { return id >= kFirstColleague; }))
+        requests << userIds;
+    }
+    return requests;
+  };
+
+  peer->store().addRoom(kLateRoom, QStringLiteral("Everybody"), true, members);
+  peer->announceDataSyncRequired({kAlice});
+  ASSERT_TRUE(waitUntil([&] { return roomWidget(kLateRoom) != nullptr; }));
+  EXPECT_NE(roomWidget(kLateRoom)->findChild<InRoomOnlineUsersCountIndicatorWidget*>(), nullptr);
+  const InRoomOnlineUsersWatcher* count = InRoomOnlineUsersWatcher::instance(kLateRoom, model);
+  ASSERT_TRUE(waitUntil([&] { return count->onlineUserIds().size() == online; }, 20'000))
+      << count->onlineUserIds().size() << " of " << online;
+  nextTurns();
+
+  EXPECT_EQ(membersWhenShown, kShare) << "the room shows with its first share";
+  EXPECT_EQ(count->onlineUserIds().size(), online);
+  for (const qint64 userId : std::as_const(members)) ASSERT_NE(model->userPool()->findCUser(userId), nullptr) << userId;
+  QList<qint64> asked;
+  for (const QList<qint64>& request : colleaguesAsked()) asked += request;
+  std::sort(asked.begin(), asked.end());
+  EXPECT_EQ(asked, members.mid(1)) << "every colleague asked for once";
 }
 
 // Hundreds of rooms of a list of many taking new places in one refresh, as a turn's new messages
