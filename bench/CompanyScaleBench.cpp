@@ -18,8 +18,10 @@
 //   checksum with the server's, all agreeing, as the first synchronisation ends;
 // - Pictures: every user's picture arriving, one announcement each, with a picture of every user
 //   in the profile's cache and a widget of every user listening, also against storing them alone;
-// - NewRoom: a new room of that many colleagues at the top of the room list, until its item is
-//   painted (its intercom summary asks for every member's runtime user);
+// - NewRoom: a new room of that many colleagues at the top of the room list, as the
+//   synchronisation's fetcher of rooms stores the server's answer (a share of memberships a turn),
+//   until every share is stored and its item is painted (its intercom summary asks for every
+//   member's runtime user);
 // - RoomsMoving: a new message in every other room of the list, a connection's share a turn, the
 //   list taking the new order between the shares;
 // - PresenceFlow: one in 21 of a room's members going offline or coming online every second, each
@@ -49,6 +51,7 @@
 #include "config/Profile.h"
 #include "controller/ControllerNeeds.h"
 #include "controller/impl/AttachmentSyncRoutine.h"
+#include "controller/impl/RoomFetcher.h"
 #include "controller/impl/TextMessageSyncRoutine.h"
 #include "controller/impl/UsersAndRoomsSyncRoutine.h"
 #include "core/time/GreenTimerContext.h"
@@ -87,6 +90,7 @@
 #include "model_types/EntityPageList.h"
 #include "model_types/UserSessionSettings.h"
 #include "model_types/Room.h"
+#include "model_types/RoomSet.h"
 #include "model_types/TextMessage.h"
 #include "model_types/TextMessageType.h"
 #include "model_types/User.h"
@@ -94,6 +98,7 @@
 #include "model_types/UserToRoomRelationSet.h"
 #include "model_types/UsersToRoomsChart.h"
 #include "network/impl/TcpConnectionThread.h"
+#include "protocol/RoomsByRoomIdsResponse.h"
 #include "storage/impl/StorageImpl.h"
 #include "storage_cache/StorageCache.h"
 #include "support/LongestTurn.h"
@@ -489,8 +494,9 @@ void picturesArrive(benchmark::State& state, const char* what, bool withViews) {
 void StorePictures(benchmark::State& state) { picturesArrive(state, "StorePictures", false); }
 void Pictures(benchmark::State& state) { picturesArrive(state, "Pictures", true); }
 
-// A new room of mine with that many colleagues, stored as the synchronisation stores a room it
-// fetched (the room with all its memberships), newer than every other room of the list: until the
+// A new room of mine with that many colleagues, newer than every other room of the list, handed
+// to the synchronisation's fetcher of rooms as the server answers it (the room with all its
+// memberships), which stores it a share of memberships a turn: until every share is stored and the
 // list has painted its item, whose intercom summary needs every member's runtime user.
 void NewRoom(benchmark::State& state) {
   const int members = int(state.range(0));
@@ -503,16 +509,22 @@ void NewRoom(benchmark::State& state) {
     constexpr qint64 kNewRoomId = kFirstRoomId + 900'000;
     const qint64 lastMember = kFirstColleagueId + members - 1;
     UserPool* pool = company.model()->userPool();
+    // Nothing more to ask for once the answer is stored: the fetcher needs no network.
+    TestControllerNeeds needs(company.model(), nullptr);
+    QObject fetcherParent;
+    auto* fetcher = new controller_impl::RoomFetcher({}, &needs, &fetcherParent);
+    bool stored = false;
+    QObject::connect(fetcher, &controller_impl::RoomFetcher::finished, [&] { stored = true; });
     Turns arrival;
     arrival.step([&] {
-      QList<UserToRoomRelation> relations{UserToRoomRelation(kMyUserId, kNewRoomId, UserToRoomRelationProperties())};
+      QList<UserToRoomRelation> relations;
       for (int i = 0; i < members; ++i)
         relations.append(UserToRoomRelation(kFirstColleagueId + i, kNewRoomId, UserToRoomRelationProperties()));
-      company.engine()->roomEngine()->createRoom(Room(kNewRoomId, RoomType::Public, QStringLiteral("New room"),
-                                                      RoomProperties(), 1'000'000, 1'000'000),
-                                                 UserToRoomRelationSet(relations));
+      relations.append(UserToRoomRelation(kMyUserId, kNewRoomId, UserToRoomRelationProperties()));
+      const Room room(kNewRoomId, RoomType::Public, QStringLiteral("New room"), RoomProperties(), 1'000'000, 1'000'000);
+      fetcher->onResponse(RoomsByRoomIdsResponse(1, RoomSet({room}), UserToRoomRelationSet(relations)));
     });
-    arrival.tickUntil([&] { return company.isIdle() && pool->findCUser(lastMember); });
+    arrival.tickUntil([&] { return stored && company.isIdle() && pool->findCUser(lastMember); });
     for (int i = 0; i < kTurnsToPaint; ++i) arrival.step(tick);
     report(state, "NewRoom", arrival);
   }
