@@ -63,8 +63,9 @@ using text_message_widget_impl::UserReactionDetailsWidget;
 constexpr qint64 kAllowedTimes = 20;
 constexpr qint64 kAllowedTimesOnArrival = 6 * kSlowBuildFactor;
 constexpr int kFloodReactions = 20'000;
-// How many times each arrival is measured.
-constexpr int kArrivals = 3;
+// How many times each arrival is measured: on a machine whose every core is busy, the least of
+// three of twenty thousand emoji was still half as dear again as on a quiet one.
+constexpr int kArrivals = 6;
 // The users of the flood, one reaction each.
 constexpr qint64 kFirstFloodUserId = 100'000;
 
