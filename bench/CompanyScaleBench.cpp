@@ -18,7 +18,8 @@
 //   checksum with the server's, all agreeing, as the first synchronisation ends;
 // - Pictures: every user's picture arriving, one announcement each, with a picture of every user
 //   in the profile's cache and a widget of every user listening, also against storing them alone;
-// - NewRoom: a new room of that many colleagues at the top of the room list, as the
+// - NewRoom: in a company whose colleagues are all in two rooms, a new room of that many colleagues
+//   at the top of the room list, as the
 //   synchronisation's fetcher of rooms stores the server's answer (a share of memberships a turn),
 //   until every share is stored and its item is painted (its intercom summary asks for every
 //   member's runtime user);
@@ -503,6 +504,16 @@ void NewRoom(benchmark::State& state) {
   for (auto _ : state) {
     Company company(members, true);
     company.addRooms(0, kBatch);
+    // The company's memberships before it: every colleague is in General and in the news room, as
+    // in a company whose members join its rooms for all.
+    for (const qint64 allHandsId : {kFirstRoomId + 800'000, kFirstRoomId + 800'001}) {
+      QList<UserToRoomRelation> everybody{UserToRoomRelation(kMyUserId, allHandsId, UserToRoomRelationProperties())};
+      for (int i = 0; i < members; ++i)
+        everybody.append(UserToRoomRelation(kFirstColleagueId + i, allHandsId, UserToRoomRelationProperties()));
+      company.model()->engine()->roomEngine()->createRoom(
+          Room(allHandsId, RoomType::Public, QStringLiteral("All hands %1").arg(allHandsId), RoomProperties(), 900, 900),
+          UserToRoomRelationSet(everybody));
+    }
     Turns setup;
     company.turnUntilIdle(setup);
     for (int i = 0; i < kTurnsToPaint; ++i) setup.step(tick);

@@ -17,8 +17,6 @@
 template <typename Entity, typename Key, auto primaryKeyOf>
 class EntitySetAlgorithms {
  public:
-  // A batch smaller than the list by this factor goes in one entity at a time.
-  static constexpr qsizetype kFewOfTheList = 32;
   EntitySetAlgorithms() = delete;
 
   static Key keyOf(const Entity& entity) { return std::invoke(primaryKeyOf, entity); }
@@ -58,9 +56,11 @@ class EntitySetAlgorithms {
       list->insert(index, entity);
   }
 
-  // Puts a batch in as sortedInsert would one by one, the later of equal keys winning, with one
-  // pass over the list instead of a move of its tail per entity. A batch of a few into a long list
-  // is put in one by one all the same: a move of the tail costs less than a copy of every entity.
+  // Puts a batch in as sortedInsert would one by one, the later of equal keys winning. Those whose
+  // key is held overwrite it where it stands; the new ones are merged in from the back of the
+  // list, so that each held entity moves once at most, and those before the first new key not at
+  // all: a share of a new room's members, spread by user id through the company's memberships, no
+  // longer moves the list's tail once a member.
   static void sortedMerge(QList<Entity>* list, QList<Entity> entities) {
     std::stable_sort(entities.begin(), entities.end(),
                      [](const Entity& a, const Entity& b) { return keyOf(a) < keyOf(b); });
@@ -71,25 +71,30 @@ class EntitySetAlgorithms {
       list->append(entities);
       return;
     }
-    if (entities.size() * kFewOfTheList < list->size()) {
-      for (const Entity& entity : std::as_const(entities))
-        sortedInsert(list, entity);
+    qsizetype fresh = 0;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < entities.size(); ++i) {
+      const Key key = keyOf(entities.at(i));
+      from = std::lower_bound(list->cbegin() + from, list->cend(), key,
+                              [](const Entity& entity, const Key& k) { return keyOf(entity) < k; }) -
+             list->cbegin();
+      if (from < list->size() && keyOf(list->at(from)) == key)
+        (*list)[from] = std::move(entities[i]);
+      else if (fresh++ != i)
+        entities[fresh - 1] = std::move(entities[i]);
+    }
+    if (fresh == 0)
       return;
+    qsizetype held = list->size();
+    list->resize(held + fresh);
+    Entity* data = list->data();
+    qsizetype write = list->size();
+    while (fresh > 0) {
+      if (held > 0 && keyOf(entities.at(fresh - 1)) < keyOf(data[held - 1]))
+        data[--write] = std::move(data[--held]);
+      else
+        data[--write] = std::move(entities[--fresh]);
     }
-    QList<Entity> merged;
-    merged.reserve(list->size() + entities.size());
-    auto old = list->cbegin();
-    for (const Entity& entity : std::as_const(entities)) {
-      const Key key = keyOf(entity);
-      for (; old != list->cend() && keyOf(*old) < key; ++old)
-        merged.append(*old);
-      if (old != list->cend() && keyOf(*old) == key)
-        ++old;
-      merged.append(entity);
-    }
-    for (; old != list->cend(); ++old)
-      merged.append(*old);
-    *list = std::move(merged);
   }
 
   // The entity with the key, or the null entity.

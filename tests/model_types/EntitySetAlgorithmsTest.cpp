@@ -185,6 +185,27 @@ TEST(EntitySetAlgorithmsTest, SortedMergeMovesEachEntityAFewTimesNotOncePerInser
   EXPECT_LE(Counted::s_transfers, 64 * kSize);
 }
 
+// A share of a new room's members into the company's memberships: keyed by user first, they fall
+// all through the list, a few of them on keys held already. Each held entity moves once at most,
+// however many go in before it; put in one by one, each would move the tail after it.
+TEST(EntitySetAlgorithmsTest, AShareSpreadThroughALongListMovesEachHeldEntityOnceAtMost) {
+  using CountedItems = EntitySetAlgorithms<Counted, qint64, &Counted::id>;
+  constexpr qint64 kHeld = 64'000;
+  constexpr qint64 kShare = 1'000;
+  QList<Counted> list;
+  list.reserve(kHeld + kShare);
+  for (qint64 i = 0; i < kHeld; ++i) list.append(Counted(2 * i));
+  QList<Counted> share;
+  for (qint64 i = 0; i < kShare; ++i) share.append(Counted(i % 100 == 0 ? 128 * i : 128 * i + 1));
+  Counted::s_transfers = 0;
+  CountedItems::sortedMerge(&list, share);
+  const qint64 transfers = Counted::s_transfers;
+  ASSERT_EQ(list.size(), kHeld + kShare - kShare / 100);
+  for (qsizetype i = 1; i < list.size(); ++i)
+    ASSERT_LT(list.at(i - 1).id(), list.at(i).id()) << i;
+  EXPECT_LE(transfers, kHeld + 64 * kShare);
+}
+
 // A room's few memberships into the company's thousands, as a room is stored with its members:
 // the held entities are moved aside, not copied into a new list.
 TEST(EntitySetAlgorithmsTest, AFewMergedIntoALongListCopyNoneOfThoseHeld) {
