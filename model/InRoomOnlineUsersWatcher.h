@@ -40,7 +40,7 @@ class InRoomOnlineUsersWatcher : public QObject {
   // Members' presence changed: the set follows those members alone, unless the room's members
   // changed since it was computed, and announces itself once when it differs from the last.
   void followPresenceOf(const QList<qint64>& userIds);
-  // The next presence change computes the set from the members again.
+  // The next presence change, or the index on the next turn, computes the set from the members again.
   void markMembersChanged() { m_areMembersChanged = true; }
 
   qint64 m_roomId;

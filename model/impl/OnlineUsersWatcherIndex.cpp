@@ -53,19 +53,35 @@ void OnlineUsersWatcherIndex::onEngineEvent(const EngineEvent& event) {
       break;
     case EngineEventType::UserDeleted:
       // Its memberships may go with it without an announcement of their own.
-      for (const QPointer<InRoomOnlineUsersWatcher>& watcher : std::as_const(m_watchers)) {
-        if (watcher)
-          watcher->markMembersChanged();
-      }
+      for (auto it = m_watchers.cbegin(); it != m_watchers.cend(); ++it)
+        markMembersChanged(it.key());
       break;
     default:
       break;
   }
 }
 
+// Members who join with their presence known bring no presence change: the set is read from the
+// members again once, on the next turn, however many joined or left in this one (a new room of
+// thousands gets its members a share a turn).
 void OnlineUsersWatcherIndex::markMembersChanged(qint64 roomId) {
-  if (InRoomOnlineUsersWatcher* watcher = find(roomId))
-    watcher->markMembersChanged();
+  InRoomOnlineUsersWatcher* watcher = find(roomId);
+  if (!watcher)
+    return;
+  watcher->markMembersChanged();
+  if (m_roomsWithChangedMembers.isEmpty())
+    QMetaObject::invokeMethod(this, &OnlineUsersWatcherIndex::refreshRoomsWithChangedMembers, Qt::QueuedConnection);
+  m_roomsWithChangedMembers.insert(roomId);
+}
+
+void OnlineUsersWatcherIndex::refreshRoomsWithChangedMembers() {
+  const FlatSet<qint64> roomIds = std::exchange(m_roomsWithChangedMembers, FlatSet<qint64>());
+  for (const qint64 roomId : roomIds) {
+    InRoomOnlineUsersWatcher* watcher = find(roomId);
+    // A presence change since may have read them already.
+    if (watcher && watcher->m_areMembersChanged)
+      watcher->refresh();
+  }
 }
 
 void OnlineUsersWatcherIndex::finishBatch() {

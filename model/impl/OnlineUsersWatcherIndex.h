@@ -2,12 +2,14 @@
 // The online-users watchers of one model by room, and the presence changes of the runtime users
 // routed to the watchers of the user's rooms alone. A batch of statuses (the server's answer after
 // a reconnect, the reset when the connection drops) is applied as one change per watcher. The sets
-// follow the members who changed, unless the room's members changed since they were computed.
+// follow the members who changed, unless the room's members changed since they were computed; a
+// room whose members changed is read again once on the next turn.
 #include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QList>
 
+#include "core/prime/FlatSet.h"
 #include "model/InRoomOnlineUsersWatcher.h"
 class EngineEvent;
 class Model;
@@ -39,6 +41,7 @@ class OnlineUsersWatcherIndex : public QObject {
   void onModelEvent(const ModelEvent& event);
   void onEngineEvent(const EngineEvent& event);
   void markMembersChanged(qint64 roomId);
+  void refreshRoomsWithChangedMembers();
   void finishBatch();
 
   Model* m_model;
@@ -46,6 +49,8 @@ class OnlineUsersWatcherIndex : public QObject {
   int m_batchDepth = 0;
   // The users whose presence changed in the batch, by watched room they are members of.
   QHash<qint64, QList<qint64>> m_touchedUserIdsByRoomId;
+  // The watched rooms whose members changed in this turn.
+  FlatSet<qint64> m_roomsWithChangedMembers;
 };
 
 }  // namespace model_impl

@@ -5,6 +5,7 @@
 
 #include "ModelFixture.h"
 #include "engine/TextMessageEngine.h"
+#include "engine/UserToRoomRelationEngine.h"
 #include "engine/entity_watchers/RoomsDisplayNamesWatcher.h"
 #include "model/CUser.h"
 #include "model/InRoomOnlineUsersWatcher.h"
@@ -13,6 +14,7 @@
 #include "model/UnreadTextMessagesSummaryWatcher.h"
 #include "model/UserPool.h"
 #include "model_types/TextMessage.h"
+#include "model_types/UserToRoomRelation.h"
 #include "model_types/UnreadTextMessagesSummary.h"
 #include "storage/impl/TextMessageDaoImpl.h"
 
@@ -88,7 +90,7 @@ TEST_F(RoomWatchersTest, ABatchOfStatusesIsOneChangePerWatcherOfTheRoomsOfItsUse
 }
 
 // A room of a company has thousands of members and as many presence changes: each moves the one
-// member in the set, and the members are read again only once they changed.
+// member in the set, and the members are read again only once they changed, on the next turn.
 TEST_F(RoomWatchersTest, APresenceChangeMovesItsMemberAloneUntilTheMembersChange) {
   for (qint64 userId : {1, 2, 3, 4}) user(userId);
   InRoomOnlineUsersWatcher* watcher = InRoomOnlineUsersWatcher::instance(10, model());
@@ -113,10 +115,19 @@ TEST_F(RoomWatchersTest, APresenceChangeMovesItsMemberAloneUntilTheMembersChange
       {"the connection drops", [&] { model()->userPool()->onNetworkStateChangedToNotOnline(); }, {}, 1, 0},
       {"back online", [&] { model()->userPool()->setPresenceStatuses({{3, PresenceStatus::Available}}); }, {3}, 1, 0},
       {"no member of the room", [&] { user(4)->setPresenceStatus(PresenceStatus::Available); }, {3}, 0, 0},
-      // Joining is no presence change: the set waits for the next one, which reads the members.
+      // Joining is no presence change: the members are read once on the next turn, however many
+      // joined, and a presence change before it reads them at once.
       {"an online user joins", [&] { addMember(4, 10); }, {3}, 0, 0},
-      {"the next change", [&] { user(3)->setPresenceStatus(PresenceStatus::Offline); }, {4}, 1, 1},
-      {"and the one after", [&] { user(2)->setPresenceStatus(PresenceStatus::Available); }, {2, 4}, 1, 0},
+      {"the next turn", [&] { nextTurn(); }, {3, 4}, 1, 1},
+      {"the next change", [&] { user(3)->setPresenceStatus(PresenceStatus::Offline); }, {4}, 1, 0},
+      {"an online member leaves",
+       [&] {
+         engine()->userToRoomRelationEngine()->deleteUserToRoomRelations(
+             {UserToRoomRelation(4, 10, UserToRoomRelationProperties())});
+       },
+       {4}, 0, 0},
+      {"a change before the turn", [&] { user(2)->setPresenceStatus(PresenceStatus::Available); }, {2}, 1, 1},
+      {"and the turn", [&] { nextTurn(); }, {2}, 0, 0},
   };
   for (const auto& step : steps) {
     const qint64 readsBefore = watcher->memberReadCount();

@@ -686,6 +686,19 @@ TEST_F(NavigationPanePeerTest, ANewRoomOfThousandsCountsEveryMemberOnlineOnceAll
   for (const QList<qint64>& request : colleaguesAsked()) asked += request;
   std::sort(asked.begin(), asked.end());
   EXPECT_EQ(asked, members.mid(1)) << "every colleague asked for once";
+
+  // Another room of the same colleagues: their presence is known, so none of them changes it as
+  // they join a share at a time, and the count still ends at every one online.
+  constexpr qint64 kSecondRoom = kLateRoom + 1;
+  const qsizetype requestsBefore = colleaguesAsked().size();
+  peer->store().addRoom(kSecondRoom, QStringLiteral("Everybody again"), true, members);
+  peer->announceDataSyncRequired({kAlice});
+  ASSERT_TRUE(waitUntil([&] { return roomWidget(kSecondRoom) != nullptr; }));
+  const InRoomOnlineUsersWatcher* secondCount = InRoomOnlineUsersWatcher::instance(kSecondRoom, model);
+  ASSERT_TRUE(waitUntil([&] { return memberships->userIdsByRoomId(kSecondRoom).size() == members.size(); }, 20'000));
+  nextTurns();
+  EXPECT_EQ(secondCount->onlineUserIds().size(), online);
+  EXPECT_EQ(colleaguesAsked().size(), requestsBefore) << "nobody asked again";
 }
 
 // Hundreds of rooms of a list of many taking new places in one refresh, as a turn's new messages
