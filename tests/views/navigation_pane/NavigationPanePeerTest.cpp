@@ -231,6 +231,17 @@ class NavigationPanePeerTest : public ::testing::Test {
     return waitUntil([&] { return !pile()->isRefreshPending(); });
   }
 
+  // The presence requests the peer received that name a user of that id or above, each as its ids.
+  QList<QList<qint64>> presenceRequestsNamingFrom(qint64 firstUserId) const {
+    QList<QList<qint64>> requests;
+    for (const auto& message : peer->receivedMessages(NetworkMessageType::PresenceStatusesRequest)) {
+      const QList<qint64>& userIds = static_cast<const PresenceStatusesRequest&>(*message).userIds().list();
+      if (std::any_of(userIds.cbegin(), userIds.cend(), [&](qint64 id) { return id >= firstUserId; }))
+        requests << userIds;
+    }
+    return requests;
+  }
+
   PeerAuthorityTrust authorityTrust{PeerCertificates::forTestRun().authorityCertificate()};
   std::unique_ptr<ProtocolPeer> peer;
   std::unique_ptr<ViewContextStack> stack;
@@ -605,15 +616,7 @@ TEST_F(NavigationPanePeerTest, ANewRoomOfAThousandAsksForItsMembersPresenceOnce)
     members.append(userId);
     colleagues.append(userId);
   }
-  const auto requestsForColleagues = [&] {
-    QList<QList<qint64>> requests;
-    for (const auto& message : peer->receivedMessages(NetworkMessageType::PresenceStatusesRequest)) {
-      const QList<qint64>& userIds = static_cast<const PresenceStatusesRequest&>(*message).userIds().list();
-      if (std::any_of(userIds.cbegin(), userIds.cend(), [&](qint64 id) { return id >= kFirstColleague; }))
-        requests << userIds;
-    }
-    return requests;
-  };
+  const auto requestsForColleagues = [&] { return presenceRequestsNamingFrom(kFirstColleague); };
   QList<qint64> announced;
   int announcements = 0;
   QObject::connect(stack->model(), &Model::modelEvent, pane.data(), [&](const ModelEvent& event) {
@@ -660,15 +663,7 @@ TEST_F(NavigationPanePeerTest, ANewRoomOfThousandsCountsEveryMemberOnlineOnceAll
     if (event.type() == EngineEventType::RoomCreated && static_cast<const RoomCreatedEngineEvent&>(event).roomId() == kLateRoom)
       membersWhenShown = int(memberships->userIdsByRoomId(kLateRoom).size());
   });
-  const auto colleaguesAsked = [&] {
-    QList<QList<qint64>> requests;
-    for (const auto& message : peer->receivedMessages(NetworkMessageType::PresenceStatusesRequest)) {
-      const QList<qint64>& userIds = static_cast<const PresenceStatusesRequest&>(*message).userIds().list();
-      if (std::any_of(userIds.cbegin(), userIds.cend(), [&](qint64 id) { return id >= kFirstColleague; }))
-        requests << userIds;
-    }
-    return requests;
-  };
+  const auto colleaguesAsked = [&] { return presenceRequestsNamingFrom(kFirstColleague); };
 
   peer->store().addRoom(kLateRoom, QStringLiteral("Everybody"), true, members);
   peer->announceDataSyncRequired({kAlice});
