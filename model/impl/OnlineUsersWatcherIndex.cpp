@@ -12,7 +12,10 @@
 
 namespace model_impl {
 
-OnlineUsersWatcherIndex::OnlineUsersWatcherIndex(Model* model) : QObject(model), m_model(model) {
+OnlineUsersWatcherIndex::OnlineUsersWatcherIndex(Model* model)
+    : QObject(model),
+      m_model(model),
+      m_roomsWithChangedMembers(this, [this](qint64 roomId) { refreshMembersOf(roomId); }) {
   connect(model->userPool(), &UserPool::modelEvent, this, &OnlineUsersWatcherIndex::onModelEvent,
           Qt::DirectConnection);
   connect(model->engine(), &Engine::engineEvent, this, &OnlineUsersWatcherIndex::onEngineEvent,
@@ -41,13 +44,11 @@ void OnlineUsersWatcherIndex::onModelEvent(const ModelEvent& event) {
 void OnlineUsersWatcherIndex::onEngineEvent(const EngineEvent& event) {
   if (m_watchers.isEmpty())
     return;
+  if (const qint64 roomId = RoomsWithChangedMembers::roomOf(event); roomId >= 0) {
+    markMembersChanged(roomId);
+    return;
+  }
   switch (event.type().value()) {
-    case EngineEventType::UserToRoomRelationCreated:
-      markMembersChanged(static_cast<const UserToRoomRelationCreatedEngineEvent&>(event).roomId());
-      break;
-    case EngineEventType::UserToRoomRelationDeleted:
-      markMembersChanged(static_cast<const UserToRoomRelationDeletedEngineEvent&>(event).roomId());
-      break;
     case EngineEventType::RoomDeleted:
       markMembersChanged(static_cast<const RoomDeletedEngineEvent&>(event).roomId());
       break;
@@ -69,19 +70,14 @@ void OnlineUsersWatcherIndex::markMembersChanged(qint64 roomId) {
   if (!watcher)
     return;
   watcher->markMembersChanged();
-  if (m_roomsWithChangedMembers.isEmpty())
-    QMetaObject::invokeMethod(this, &OnlineUsersWatcherIndex::refreshRoomsWithChangedMembers, Qt::QueuedConnection);
-  m_roomsWithChangedMembers.insert(roomId);
+  m_roomsWithChangedMembers.add(roomId);
 }
 
-void OnlineUsersWatcherIndex::refreshRoomsWithChangedMembers() {
-  const FlatSet<qint64> roomIds = std::exchange(m_roomsWithChangedMembers, FlatSet<qint64>());
-  for (const qint64 roomId : roomIds) {
-    InRoomOnlineUsersWatcher* watcher = find(roomId);
-    // A presence change since may have read them already.
-    if (watcher && watcher->m_areMembersChanged)
-      watcher->refresh();
-  }
+void OnlineUsersWatcherIndex::refreshMembersOf(qint64 roomId) {
+  InRoomOnlineUsersWatcher* watcher = find(roomId);
+  // A presence change since may have read them already.
+  if (watcher && watcher->m_areMembersChanged)
+    watcher->refresh();
 }
 
 void OnlineUsersWatcherIndex::finishBatch() {

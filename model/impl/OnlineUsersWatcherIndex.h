@@ -9,8 +9,8 @@
 #include <QPointer>
 #include <QList>
 
-#include "core/prime/FlatSet.h"
 #include "model/InRoomOnlineUsersWatcher.h"
+#include "model/impl/RoomsWithChangedMembers.h"
 class EngineEvent;
 class Model;
 class ModelEvent;
@@ -41,7 +41,7 @@ class OnlineUsersWatcherIndex : public QObject {
   void onModelEvent(const ModelEvent& event);
   void onEngineEvent(const EngineEvent& event);
   void markMembersChanged(qint64 roomId);
-  void refreshRoomsWithChangedMembers();
+  void refreshMembersOf(qint64 roomId);
   void finishBatch();
 
   Model* m_model;
@@ -49,8 +49,7 @@ class OnlineUsersWatcherIndex : public QObject {
   int m_batchDepth = 0;
   // The users whose presence changed in the batch, by watched room they are members of.
   QHash<qint64, QList<qint64>> m_touchedUserIdsByRoomId;
-  // The watched rooms whose members changed in this turn.
-  FlatSet<qint64> m_roomsWithChangedMembers;
+  RoomsWithChangedMembers m_roomsWithChangedMembers;
 };
 
 }  // namespace model_impl

@@ -1,16 +1,14 @@
 #include "model/impl/RoomIntercomSummaryWatcherIndex.h"
 
-#include <utility>
-
 #include "engine/Engine.h"
-#include "engine/EngineEvents.h"
 #include "model/Model.h"
 #include "model/ModelEvents.h"
 #include "model/RoomIntercomSummaryWatcher.h"
 
 namespace model_impl {
 
-RoomIntercomSummaryWatcherIndex::RoomIntercomSummaryWatcherIndex(Model* model) : QObject(model) {
+RoomIntercomSummaryWatcherIndex::RoomIntercomSummaryWatcherIndex(Model* model)
+    : QObject(model), m_roomsWithChangedMembers(this, [this](qint64 roomId) { refreshMembersOf(roomId); }) {
   connect(model, &Model::modelEvent, this, &RoomIntercomSummaryWatcherIndex::onModelEvent, Qt::DirectConnection);
   connect(model->engine(), &Engine::engineEvent, this, &RoomIntercomSummaryWatcherIndex::onEngineEvent,
           Qt::DirectConnection);
@@ -34,26 +32,14 @@ void RoomIntercomSummaryWatcherIndex::onModelEvent(const ModelEvent& event) {
 void RoomIntercomSummaryWatcherIndex::onEngineEvent(const EngineEvent& event) {
   if (m_watchers.isEmpty())
     return;
-  qint64 roomId = -1;
-  if (event.type() == EngineEventType::UserToRoomRelationCreated)
-    roomId = static_cast<const UserToRoomRelationCreatedEngineEvent&>(event).roomId();
-  else if (event.type() == EngineEventType::UserToRoomRelationDeleted)
-    roomId = static_cast<const UserToRoomRelationDeletedEngineEvent&>(event).roomId();
-  if (roomId < 0 || !find(roomId))
-    return;
-  // Each membership is an event of its own: the members are read once they have all come.
-  if (m_roomsWithChangedMembers.isEmpty())
-    QMetaObject::invokeMethod(this, &RoomIntercomSummaryWatcherIndex::refreshRoomsWithChangedMembers,
-                              Qt::QueuedConnection);
-  m_roomsWithChangedMembers.insert(roomId);
+  const qint64 roomId = RoomsWithChangedMembers::roomOf(event);
+  if (roomId >= 0 && find(roomId))
+    m_roomsWithChangedMembers.add(roomId);
 }
 
-void RoomIntercomSummaryWatcherIndex::refreshRoomsWithChangedMembers() {
-  const FlatSet<qint64> roomIds = std::exchange(m_roomsWithChangedMembers, FlatSet<qint64>());
-  for (const qint64 roomId : roomIds) {
-    if (RoomIntercomSummaryWatcher* watcher = find(roomId))
-      watcher->refresh();
-  }
+void RoomIntercomSummaryWatcherIndex::refreshMembersOf(qint64 roomId) {
+  if (RoomIntercomSummaryWatcher* watcher = find(roomId))
+    watcher->refresh();
 }
 
 }  // namespace model_impl

@@ -7,7 +7,7 @@
 #include <QHash>
 #include <QObject>
 
-#include "core/prime/FlatSet.h"
+#include "model/impl/RoomsWithChangedMembers.h"
 
 class EngineEvent;
 class Model;
@@ -27,10 +27,10 @@ class RoomIntercomSummaryWatcherIndex : public QObject {
  private:
   void onModelEvent(const ModelEvent& event);
   void onEngineEvent(const EngineEvent& event);
-  void refreshRoomsWithChangedMembers();
+  void refreshMembersOf(qint64 roomId);
 
   QHash<qint64, RoomIntercomSummaryWatcher*> m_watchers;
-  FlatSet<qint64> m_roomsWithChangedMembers;
+  RoomsWithChangedMembers m_roomsWithChangedMembers;
 };
 
 }  // namespace model_impl
