@@ -511,6 +511,7 @@ TEST_F(ReactionsFloodShellTest, TheFormsOfOneEmojiAreOneChipWhoseClickTogglesThe
   EXPECT_EQ(chip->reactionsCount(), 2);
   EXPECT_FALSE(chip->isMyReactionSet());
   EXPECT_EQ(barOf(m_everydayId)->moreReactionsWidget(), nullptr);
+  nextTurns();
   writeScreenshot(window, QStringLiteral("reactions-one-heart-of-two-forms"));
 
   // Who chose it: both (their reactions may share a millisecond, which leaves their order open).
