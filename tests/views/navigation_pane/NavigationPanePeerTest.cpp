@@ -668,7 +668,11 @@ TEST_F(NavigationPanePeerTest, ANewRoomOfThousandsCountsEveryMemberOnlineOnceAll
   peer->store().addRoom(kLateRoom, QStringLiteral("Everybody"), true, members);
   peer->announceDataSyncRequired({kAlice});
   ASSERT_TRUE(waitUntil([&] { return roomWidget(kLateRoom) != nullptr; }));
-  EXPECT_NE(roomWidget(kLateRoom)->findChild<InRoomOnlineUsersCountIndicatorWidget*>(), nullptr);
+  // The indicator has no meta-object of its own: found by its C++ type, not by findChild.
+  const QList<QWidget*> parts = roomWidget(kLateRoom)->findChildren<QWidget*>();
+  EXPECT_TRUE(std::any_of(parts.cbegin(), parts.cend(), [](QWidget* part) {
+    return dynamic_cast<InRoomOnlineUsersCountIndicatorWidget*>(part) != nullptr;
+  })) << "the item shows the room's online count";
   const InRoomOnlineUsersWatcher* count = InRoomOnlineUsersWatcher::instance(kLateRoom, model);
   ASSERT_TRUE(waitUntil([&] { return count->onlineUserIds().size() == online; }, 20'000))
       << count->onlineUserIds().size() << " of " << online;
