@@ -24,6 +24,10 @@
 #include "core/time/GreenTimerContext.h"
 #include "core/time/UtcClock.h"
 #include "model/Model.h"
+#include "engine/Engine.h"
+#include "views/text_message_widget/TextMessageWidget.h"
+#include "model_types/User.h"
+#include "engine/UserEngine.h"
 #include "model/NavigationHistory.h"
 #include "network/Network.h"
 #include "protocol/NetworkMessageType.h"
@@ -235,6 +239,23 @@ class SizeRecorder : public QObject {
 
  private:
   QWidget* m_widget;
+};
+
+// Counts the message widgets polished anywhere in the application: each building of a history
+// polishes the message widgets it makes as they show.
+class BuiltMessagesCounter : public QObject {
+ public:
+  BuiltMessagesCounter() { qApp->installEventFilter(this); }
+
+  qsizetype count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::ChildPolished &&
+        dynamic_cast<TextMessageWidget*>(static_cast<QChildEvent*>(event)->child()))
+      ++count;
+    return false;
+  }
 };
 
 // A part shown at a size it loses right after has laid out, and made message widgets, for a size
@@ -466,6 +487,37 @@ TEST_F(RoomWidgetPeerTest, DeletingTheTopMessageOfTheOpenDiscussionLeavesIt) {
   ASSERT_TRUE(waitFor([&] { return carousel()->isRoomMessengerOpened(); }));
   nextTurns();
   EXPECT_EQ(pageParents(), (QList<qint64>{-1}));
+}
+
+// A company's synchronisation deletes users a share at a time, one event each: the open room's
+// history goes back to the room messenger and is built anew once for all of them, not once a user.
+TEST_F(RoomWidgetPeerTest, UsersDeletedTogetherResetTheHistoryOnceOnTheNextTurn) {
+  seedThreads();
+  startAndLogin();
+  openRoom();
+  UserEngine* users = stack->engine()->userEngine();
+  constexpr qint64 kFirstLeaver = 7000;
+  constexpr int kLeavers = 300;
+  for (qint64 userId = kFirstLeaver; userId < kFirstLeaver + kLeavers; ++userId)
+    users->createUser(User(userId, QStringLiteral("leaver%1").arg(userId), QString(), UserStatus::Active, false,
+                           UserProperties(), 1000, 1000));
+  room->openDiscussion(kTop, OpenDiscussionPosition::Bottom);
+  nextTurns();
+  ASSERT_TRUE(carousel()->isDiscussionOpened());
+  const auto shownMessages = [&] {
+    return carousel()->roomMessenger()->findChildren<text_message_widget_impl::TextMessageBubble*>().size();
+  };
+  const BuiltMessagesCounter built;
+
+  for (qint64 userId = kFirstLeaver; userId < kFirstLeaver + kLeavers; ++userId) users->deleteUserByUserId(userId);
+  EXPECT_TRUE(carousel()->isDiscussionOpened()) << "not yet: once, on the next turn";
+  nextTurns();
+
+  EXPECT_TRUE(carousel()->isRoomMessengerOpened());
+  nextTurns();
+  EXPECT_EQ(pageParents(), (QList<qint64>{-1}));
+  EXPECT_GT(shownMessages(), 0);
+  EXPECT_LE(built.count, 2 * shownMessages()) << "the history built once, not once for each of " << kLeavers;
 }
 
 // A room of the profile in the other tab is out of sight: when its discussion closes there, because

@@ -195,7 +195,19 @@ void TextMessengerCarousel::showRoomMessengerReset() {
   roomMessenger()->resetTextMessages();
 }
 
-void TextMessengerCarousel::handle(const UserDeletedEngineEvent&) { showRoomMessengerReset(); }
+// A company's synchronisation deletes users a share at a time, each its own event: the history was
+// built anew for every one of them, thousands of times over while the room stayed open.
+void TextMessengerCarousel::handle(const UserDeletedEngineEvent&) {
+  if (m_isResetForDeletedUsersPending) return;
+  m_isResetForDeletedUsersPending = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        m_isResetForDeletedUsersPending = false;
+        showRoomMessengerReset();
+      },
+      Qt::QueuedConnection);
+}
 
 void TextMessengerCarousel::handle(const ChatHistoryClearedEngineEvent& event) {
   if (event.roomId() == m_roomId) showRoomMessengerReset();

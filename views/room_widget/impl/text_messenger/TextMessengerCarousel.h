@@ -48,6 +48,8 @@ class TextMessengerCarousel : public CarouselWidget {
 
   ViewContext* m_viewContext;
   qint64 m_roomId;
+  // A user deleted resets the history on the next turn, once however many were deleted in this one.
+  bool m_isResetForDeletedUsersPending = false;
 };
 
 }  // namespace room_widget_impl
