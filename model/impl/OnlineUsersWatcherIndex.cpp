@@ -53,9 +53,16 @@ void OnlineUsersWatcherIndex::onEngineEvent(const EngineEvent& event) {
       markMembersChanged(static_cast<const RoomDeletedEngineEvent&>(event).roomId());
       break;
     case EngineEventType::UserDeleted:
-      // Its memberships may go with it without an announcement of their own.
-      for (auto it = m_watchers.cbegin(); it != m_watchers.cend(); ++it)
-        markMembersChanged(it.key());
+      // Its memberships may go with it without an announcement of their own. Every watcher is
+      // marked once a turn, however many users go in it.
+      if (m_isEveryRoomMarked)
+        break;
+      m_isEveryRoomMarked = true;
+      for (auto it = m_watchers.cbegin(); it != m_watchers.cend(); ++it) {
+        if (InRoomOnlineUsersWatcher* watcher = it.value())
+          watcher->markMembersChanged();
+        m_roomsWithChangedMembers.add(it.key());
+      }
       break;
     default:
       break;
@@ -74,6 +81,7 @@ void OnlineUsersWatcherIndex::markMembersChanged(qint64 roomId) {
 }
 
 void OnlineUsersWatcherIndex::refreshMembersOf(qint64 roomId) {
+  m_isEveryRoomMarked = false;
   InRoomOnlineUsersWatcher* watcher = find(roomId);
   // A presence change since may have read them already.
   if (watcher && watcher->m_areMembersChanged)

@@ -50,6 +50,8 @@ class OnlineUsersWatcherIndex : public QObject {
   // The users whose presence changed in the batch, by watched room they are members of.
   QHash<qint64, QList<qint64>> m_touchedUserIdsByRoomId;
   RoomsWithChangedMembers m_roomsWithChangedMembers;
+  // A user was deleted in this turn: every watcher waits for the next one already.
+  bool m_isEveryRoomMarked = false;
 };
 
 }  // namespace model_impl

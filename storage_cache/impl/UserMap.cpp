@@ -13,9 +13,16 @@ void UserMap::insertUser(const User& user) {
   m_userNameToUserId.insert(user.userName(), user.userId());
 }
 
+// The index holds each stored user under its name: found by it rather than by a walk over the
+// whole index, which a synchronisation deleting thousands of users paid once a user.
 void UserMap::removeUser(qint64 userId) {
+  const User user = m_users.findByUserId(userId);
+  if (user.isNull())
+    return;
+  const auto entry = m_userNameToUserId.constFind(user.userName());
+  if (entry != m_userNameToUserId.cend() && entry.value() == userId)
+    m_userNameToUserId.erase(entry);
   m_users.removeByUserId(userId);
-  m_userNameToUserId.removeIf([userId](const auto& entry) { return entry.value() == userId; });
 }
 
 User UserMap::findUserByUserId(qint64 userId) const {

@@ -61,6 +61,13 @@ TEST(UserMapTest, RenameRemoveAndNameTakeOver) {
   EXPECT_TRUE(map.findUserByUserId(1).isNull());
   EXPECT_TRUE(map.findUserByUserName("alicia").isNull());
   EXPECT_EQ(map.size(), 1);
+
+  // The user whose name was taken over is gone already: removing it leaves the name's holder.
+  map.removeUser(2);
+  EXPECT_EQ(map.findUserByUserName("bob").userId(), 3);
+  map.removeUser(3);
+  EXPECT_TRUE(map.findUserByUserName("bob").isNull());
+  EXPECT_EQ(map.size(), 0);
 }
 
 TEST_F(UserCacheTest, RenameAndDeleteAreSeenByBothLookUps) {
