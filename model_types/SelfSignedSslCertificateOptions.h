@@ -1,6 +1,6 @@
 #pragma once
 // The self-signed certificate and its private key that the server made for its TLS listener. The
-// key is a secret: the debug text shows the certificate's byte count and nothing of the key.
+// key is a secret: the debug text shows the byte counts of both and never their contents.
 #include <QByteArray>
 #include <QString>
 

@@ -37,6 +37,7 @@ QString SelfSignedSslCertificateOptions::toString() const {
   ToStringHelper helper(RecordText::label(Q_FUNC_INFO));
   helper.append(QStringLiteral("m_isNull"), m_isNull);
   helper.append(QStringLiteral("m_caCertificateInPem.size()"), m_caCertificateInPem.size());
+  helper.append(QStringLiteral("m_privateKeyInPem.size()"), m_privateKeyInPem.size());
   return helper.toString();
 }
 

@@ -1,6 +1,7 @@
 // The debug text of a record that holds a secret (a password, a private key, a session id, a device
 // token, a push key, a token's hash) tells nothing of it: records that differ only in that secret
-// print the same text, whether the secrets are of the same length or not, and no text holds one.
+// print the same text, whether the secrets are of the same length or not, and no text holds one;
+// only the self-signed certificate's key shows its length.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -41,8 +42,6 @@ const test_support::SecretTextCase kCases[] = {
      [](const QString& secret) {
        return ServerSslOptions(true, QStringLiteral("CERT"), QStringLiteral("KEY"), secret).toString();
      }},
-    {"self-signed private key",
-     [](const QString& secret) { return SelfSignedSslCertificateOptions("CERT", secretBytes(secret)).toString(); }},
     {"smtp password",
      [](const QString& secret) {
        return SmtpServerOptions(QStringLiteral("mx"), 465, QStringLiteral("u"), secret, QStringLiteral("a@b"),
@@ -72,6 +71,21 @@ const test_support::SecretTextCase kCases[] = {
 
 TEST(SecretTextsTest, ARecordsTextIsTheSameWhateverItsSecret) {
   test_support::expectTheSameTextWhateverTheSecret(kCases);
+}
+
+// The self-signed certificate's key is the one secret of a record whose text tells its length.
+const test_support::SecretLengthCase kLengthCases[] = {
+    {"self-signed private key",
+     [](const QString& secret) { return SelfSignedSslCertificateOptions("CERT", secretBytes(secret)).toString(); },
+     [](qsizetype length) {
+       return QStringLiteral("QString SelfSignedSslCertificateOptions[m_caCertificateInPem.size()=4, "
+                             "m_privateKeyInPem.size()=%1]")
+           .arg(length);
+     }},
+};
+
+TEST(SecretTextsTest, TheSelfSignedKeyShowsOnlyItsLength) {
+  test_support::expectOnlyTheLengthOfTheSecret(kLengthCases);
 }
 
 }  // namespace

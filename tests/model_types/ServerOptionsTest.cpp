@@ -146,7 +146,7 @@ TEST(ServerOptionsTest, TextsLeaveTheSecretsOut) {
       {ServerSslOptions(true, "C", "PRIVATEKEY", "pw").toString(),
        "QString ServerSslOptions[m_isUseCaCertificateForSsl=true, m_caCertificateInPem=C]"},
       {SelfSignedSslCertificateOptions("ab", "PRIVATEKEY").toString(),
-       "QString SelfSignedSslCertificateOptions[m_caCertificateInPem.size()=2]"},
+       "QString SelfSignedSslCertificateOptions[m_caCertificateInPem.size()=2, m_privateKeyInPem.size()=10]"},
       {kPush.toString(), "QString PushNotificationOptions[m_isPushNotificationsEnabled=true]"},
       {smtpWithPassword("PASSWORD").toString(),
        "QString SmtpServerOptions[m_smtpServerHost=mx, m_smtpServerPort=465, m_userName=u, "
