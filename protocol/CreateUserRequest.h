@@ -6,7 +6,7 @@
 #include "protocol/Request.h"
 
 // Creates one account. The initial password travels in plain text inside the TLS connection; the
-// debug text leaves it out, its length too.
+// debug text shows its length only.
 class CreateUserRequest : public Request {
  public:
   CreateUserRequest();

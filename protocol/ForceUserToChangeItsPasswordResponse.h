@@ -5,7 +5,7 @@
 #include "protocol/Response.h"
 
 // The temporary password the server has given the account. The administrator is shown it once, to
-// hand on to that user alone; the debug text leaves it out, its length too.
+// hand on to that user alone; the debug text shows its length only.
 class ForceUserToChangeItsPasswordResponse : public Response {
  public:
   ForceUserToChangeItsPasswordResponse();

@@ -16,7 +16,7 @@ class InitConnectionRequest : public Request {
 
   ArgList toArgs() const override;
   static InitConnectionRequest fromArgs(const ArgList& args);
-  // Leaves the session id out.
+  // Masks the session id, showing its length only.
   QString toString() const override;
 
  private:

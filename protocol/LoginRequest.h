@@ -28,7 +28,7 @@ class LoginRequest : public Request {
   // Client type and token are read only from a list of five or more elements, the production flag
   // only from six or more (true when absent).
   static LoginRequest fromArgs(const ArgList& args);
-  // Leaves the password and the device token out.
+  // Leaves the password out and masks the device token, showing its length only.
   QString toString() const override;
 
  private:

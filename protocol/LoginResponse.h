@@ -24,7 +24,7 @@ class LoginResponse : public Response {
   ArgList toArgs() const override;
   // The user id is -1 and cloud mode off when the list ends after the session id.
   static LoginResponse fromArgs(const ArgList& args);
-  // Leaves the session id out.
+  // Masks the session id, showing its length only.
   QString toString() const override;
 
  private:

@@ -5,7 +5,7 @@
 #include <QByteArray>
 
 // Hands the server a key for the encryption of push notifications. This client never sends it.
-// The key is a secret: the debug text leaves it out.
+// The key is a secret: the debug text shows its length only.
 class SetPushNotificationEncryptionKeyRequest : public Request {
  public:
   SetPushNotificationEncryptionKeyRequest();

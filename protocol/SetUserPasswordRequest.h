@@ -5,7 +5,7 @@
 #include "protocol/Request.h"
 
 // Changes an account's password. Both passwords travel in plain text inside the TLS connection;
-// the debug text leaves them out, their lengths too.
+// the debug text shows their lengths only.
 class SetUserPasswordRequest : public Request {
  public:
   SetUserPasswordRequest();

@@ -5,7 +5,7 @@
 #include <QString>
 
 // Registers this device's VoIP push token with the server. The token is a credential of the
-// device: the debug text leaves it out.
+// device: the debug text shows its length only.
 class SetVoIPDeviceTokenRequest : public Request {
  public:
   SetVoIPDeviceTokenRequest();

@@ -5,7 +5,7 @@
 #include <QByteArray>
 
 // The key that encrypts this session's voice datagrams from now on (AES-256, so 32 bytes when
-// well-formed; kept as received). A secret: no debug text shows it, nor its length.
+// well-formed; kept as received). A secret: the debug text shows its length only.
 class UdpCryptKeyChangedEvent : public NetworkMessage {
  public:
   UdpCryptKeyChangedEvent();

@@ -5,7 +5,7 @@
 #include "protocol/Request.h"
 
 // Registers a new account before any login. The password travels in plain text inside the TLS
-// connection of the loginless sender; the debug text shows neither it, nor its length, nor the code.
+// connection of the loginless sender; the debug text shows its length and never the code.
 class UserSelfRegistrationRequest : public Request {
  public:
   UserSelfRegistrationRequest();

@@ -19,7 +19,7 @@ class UserToImport {
 
   bool isNull() const { return m_isNull; }
   const QString& userName() const { return m_userName; }
-  // The initial password, in clear text on the (TLS) wire; the debug text leaves it out.
+  // The initial password, in clear text on the (TLS) wire; the debug text shows its length only.
   const QString& password() const { return m_password; }
   const UserStatus& userStatus() const { return m_userStatus; }
   bool isAdmin() const { return m_isAdmin; }

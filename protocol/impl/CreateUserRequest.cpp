@@ -41,6 +41,7 @@ QString CreateUserRequest::toString() const {
   ToStringHelper helper(QStringLiteral("CreateUserRequest"));
   helper.append(QStringLiteral("m_isNull"), isNull());
   helper.append(QStringLiteral("m_userName"), m_userName);
+  helper.append(QStringLiteral("m_password.length()"), m_password.length());
   helper.append(QStringLiteral("m_userProperties.toString()"), m_userProperties.toString());
   return helper.toString();
 }

@@ -42,5 +42,6 @@ ForceUserToChangeItsPasswordResponse ForceUserToChangeItsPasswordResponse::fromA
 QString ForceUserToChangeItsPasswordResponse::toString() const {
   ToStringHelper helper(QStringLiteral("ForceUserToChangeItsPasswordResponse"), Response::toString());
   helper.append(QStringLiteral("m_userId"), m_userId);
+  helper.append(QStringLiteral("m_newTemporaryPassword.length()"), m_newTemporaryPassword.length());
   return helper.toString();
 }

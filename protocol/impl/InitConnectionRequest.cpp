@@ -2,6 +2,7 @@
 
 #include "core/prime/ToStringHelper.h"
 #include "core/serialization/ArgList.h"
+#include "protocol/impl/SecretText.h"
 
 #include <QDebug>
 
@@ -31,5 +32,6 @@ QString InitConnectionRequest::toString() const {
   ToStringHelper helper(QStringLiteral("InitConnectionRequest"));
   helper.append(QStringLiteral("m_isNull"), isNull());
   helper.append(QStringLiteral("requestId()"), requestId());
+  helper.append(QStringLiteral("m_userSessionId"), protocol_impl::SecretText::maskedBytes(m_userSessionId));
   return helper.toString();
 }

@@ -2,6 +2,7 @@
 
 #include "core/prime/ToStringHelper.h"
 #include "core/serialization/ArgList.h"
+#include "protocol/impl/SecretText.h"
 
 #include <QDebug>
 
@@ -62,6 +63,7 @@ QString LoginRequest::toString() const {
   helper.append(QStringLiteral("requestId()"), requestId());
   helper.append(QStringLiteral("m_userName"), m_userName);
   helper.append(QStringLiteral("m_clientType.name()"), m_clientType.name());
+  helper.append(QStringLiteral("m_clientDeviceToken"), protocol_impl::SecretText::maskedCharacters(m_clientDeviceToken));
   helper.append(QStringLiteral("m_isClientSignedByProductionCertificate"), m_isClientSignedByProductionCertificate);
   return helper.toString();
 }

@@ -3,6 +3,7 @@
 #include "core/prime/ToStringHelper.h"
 #include "core/serialization/ArgList.h"
 #include "core/serialization/ArgReader.h"
+#include "protocol/impl/SecretText.h"
 
 #include <QDebug>
 
@@ -57,6 +58,7 @@ LoginResponse LoginResponse::fromArgs(const ArgList& args) {
 QString LoginResponse::toString() const {
   ToStringHelper helper(QStringLiteral("LoginResponse"), Response::toString());
   helper.append(QStringLiteral("m_status.name()"), m_status.name());
+  helper.append(QStringLiteral("m_userSessionId"), protocol_impl::SecretText::maskedBytes(m_userSessionId));
   helper.append(QStringLiteral("m_userId"), m_userId);
   helper.append(QStringLiteral("m_isCloudModeEnabled"), m_isCloudModeEnabled);
   return helper.toString();

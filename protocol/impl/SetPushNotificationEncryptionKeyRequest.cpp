@@ -33,5 +33,6 @@ QString SetPushNotificationEncryptionKeyRequest::toString() const {
   ToStringHelper helper(QStringLiteral("SetPushNotificationEncryptionKeyRequest"));
   helper.append(QStringLiteral("m_isNull"), isNull());
   helper.append(QStringLiteral("requestId()"), requestId());
+  helper.append(QStringLiteral("m_encryptionKey.size()"), m_encryptionKey.size());
   return helper.toString();
 }

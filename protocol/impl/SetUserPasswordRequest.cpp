@@ -41,5 +41,7 @@ QString SetUserPasswordRequest::toString() const {
   ToStringHelper helper(QStringLiteral("SetUserPasswordRequest"));
   helper.append(QStringLiteral("m_isNull"), isNull());
   helper.append(QStringLiteral("m_userId"), m_userId);
+  helper.append(QStringLiteral("m_currentPassword.length()"), m_currentPassword.length());
+  helper.append(QStringLiteral("m_newPassword.length()"), m_newPassword.length());
   return helper.toString();
 }

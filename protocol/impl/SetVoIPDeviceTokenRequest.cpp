@@ -31,5 +31,6 @@ QString SetVoIPDeviceTokenRequest::toString() const {
   ToStringHelper helper(QStringLiteral("SetVoIPDeviceTokenRequest"));
   helper.append(QStringLiteral("m_isNull"), isNull());
   helper.append(QStringLiteral("requestId()"), requestId());
+  helper.append(QStringLiteral("m_voIPDeviceToken.length()"), m_voIPDeviceToken.length());
   return helper.toString();
 }

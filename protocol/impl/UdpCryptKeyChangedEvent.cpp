@@ -30,5 +30,6 @@ UdpCryptKeyChangedEvent UdpCryptKeyChangedEvent::fromArgs(const ArgList& args) {
 QString UdpCryptKeyChangedEvent::toString() const {
   ToStringHelper helper(QStringLiteral("UdpCryptKeyChangedEvent"));
   helper.append(QStringLiteral("m_isNull"), isNull());
+  helper.append(QStringLiteral("m_udpCryptKey.size()"), m_udpCryptKey.size());
   return helper.toString();
 }

@@ -46,6 +46,7 @@ QString UserSelfRegistrationRequest::toString() const {
   helper.append(QStringLiteral("m_isNull"), isNull());
   helper.append(QStringLiteral("requestId()"), requestId());
   helper.append(QStringLiteral("m_userName"), m_userName);
+  helper.append(QStringLiteral("m_password.size()"), m_password.size());
   helper.append(QStringLiteral("m_emailAddress"), m_emailAddress);
   return helper.toString();
 }

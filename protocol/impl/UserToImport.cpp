@@ -85,6 +85,7 @@ QString UserToImport::toString() const {
   ToStringHelper helper(RecordText::label(Q_FUNC_INFO));
   helper.append(QStringLiteral("m_isNull"), m_isNull);
   helper.append(QStringLiteral("m_userName"), m_userName);
+  helper.append(QStringLiteral("m_password.length()"), m_password.length());
   helper.append(QStringLiteral("m_userStatus"), int(m_userStatus.value()));
   helper.append(QStringLiteral("m_isAdmin"), m_isAdmin);
   helper.append(QStringLiteral("m_properties"), m_properties.toString());

@@ -828,13 +828,13 @@ TEST(PushNotificationMessagesTest, TestRequestKeepsAnyTargetNumber) {
   }
 }
 
-TEST(PushNotificationMessagesTest, EncryptionKeyHasNoEntryInTheText) {
+TEST(PushNotificationMessagesTest, EncryptionKeyPrintsAsItsLength) {
   const QByteArray key = AdminSecrets::pushEncryptionKey();
   ASSERT_EQ(key.size(), 32);
   EXPECT_EQ(SetPushNotificationEncryptionKeyRequest(5, key).toString(),
-            QStringLiteral("SetPushNotificationEncryptionKeyRequest[requestId()=5]"));
+            QStringLiteral("SetPushNotificationEncryptionKeyRequest[requestId()=5, m_encryptionKey.size()=32]"));
   EXPECT_EQ(SetPushNotificationEncryptionKeyRequest(5, QByteArray()).toString(),
-            QStringLiteral("SetPushNotificationEncryptionKeyRequest[requestId()=5]"));
+            QStringLiteral("SetPushNotificationEncryptionKeyRequest[requestId()=5, m_encryptionKey.size()=0]"));
   EXPECT_EQ(SetPushNotificationEncryptionKeyRequest::fromArgs(SetPushNotificationEncryptionKeyRequest(5, key).toArgs())
                 .encryptionKey(),
             key);

@@ -229,7 +229,7 @@ TEST(MediaMessagesTest, DebugTexts) {
       {std::make_shared<CallEndedEvent>(callId, CallEndReason::Declined),
        QStringLiteral("CallEndedEvent[m_callId=0f1e2d3c4b5a69788796a5b4c3d2e1f0, m_reason=Declined]")},
       {std::make_shared<SetVoIPDeviceTokenRequest>(13, MediaSecrets::voIPDeviceToken()),
-       QStringLiteral("SetVoIPDeviceTokenRequest[requestId()=13]")},
+       QStringLiteral("SetVoIPDeviceTokenRequest[requestId()=13, m_voIPDeviceToken.length()=23]")},
       {std::make_shared<StartCallResponse>(8, error),
        QStringLiteral("StartCallResponse[m_requestId=8, m_error=") + error.toString() + QStringLiteral("]")},
       {std::make_shared<TransmitAudioFrameCommand>(QByteArray(40, 'a')),
@@ -237,7 +237,7 @@ TEST(MediaMessagesTest, DebugTexts) {
       {std::make_shared<AudioFrameEvent>(5, 3, QByteArray(30, 'a')),
        QStringLiteral("AudioFrameEvent[m_senderUserId=5, m_audioChannelId=3, m_serializedAudioFrame.size()=30]")},
       {std::make_shared<UdpCryptKeyChangedEvent>(MediaSecrets::udpCryptKey()),
-       QStringLiteral("UdpCryptKeyChangedEvent[]")},
+       QStringLiteral("UdpCryptKeyChangedEvent[m_udpCryptKey.size()=32]")},
       {std::make_shared<SetUserIntercomSummaryRequest>(1, FlatSet<long long>{3, 5}, FlatSet<long long>{},
                                                        FlatSet<long long>{5}, FlatSet<long long>{}),
        QStringLiteral("SetUserIntercomSummaryRequest[requestId()=1, m_listenInRoomIds={3,5}, m_talkToRoomIds={}, "
@@ -415,7 +415,7 @@ TEST(MediaMessagesTest, VoiceKeyOfAnyLengthIsKeptAsReceived) {
     ASSERT_NE(read, nullptr);
     const auto& event = static_cast<const UdpCryptKeyChangedEvent&>(*read);
     EXPECT_EQ(event.udpCryptKey(), key);
-    EXPECT_EQ(event.toString(), QStringLiteral("UdpCryptKeyChangedEvent[]"));
+    EXPECT_EQ(event.toString(), QStringLiteral("UdpCryptKeyChangedEvent[m_udpCryptKey.size()=%1]").arg(key.size()));
   }
 }
 

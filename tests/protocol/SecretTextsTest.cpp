@@ -1,7 +1,8 @@
 // The debug text of a message that carries a secret (a password, a session id, a device token, a
 // key, a verification code, a web API token, or a record holding one) tells nothing of it: messages
 // that differ only in that secret print the same text, whether the secrets are of the same length
-// or not, and no text holds one. So do the log lines of such a message that its reader rejects.
+// or not, and no text holds one; the messages whose texts name a secret by its length show that
+// length and nothing more. So do the log lines of such a message that its reader rejects.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -53,22 +54,6 @@ const QString kName = QStringLiteral("carol");
 const QString kMail = QStringLiteral("c@x.org");
 
 const test_support::SecretTextCase kCases[] = {
-    {"current password",
-     [](const QString& secret) { return SetUserPasswordRequest(3, 7, secret, QStringLiteral("new")).toString(); }},
-    {"new password",
-     [](const QString& secret) { return SetUserPasswordRequest(3, 7, QStringLiteral("old"), secret).toString(); }},
-    {"temporary password",
-     [](const QString& secret) { return ForceUserToChangeItsPasswordResponse(4, ResponseError(), 7, secret).toString(); }},
-    {"new user's password",
-     [](const QString& secret) { return CreateUserRequest(5, kName, secret, UserProperties()).toString(); }},
-    {"imported user's password",
-     [](const QString& secret) {
-       return UserToImport(kName, secret, UserStatus::Active, false, UserProperties(), {}, {}).toString();
-     }},
-    {"self-registration password",
-     [](const QString& secret) {
-       return UserSelfRegistrationRequest(2, kName, secret, kMail, QStringLiteral("123456")).toString();
-     }},
     {"self-registration code",
      [](const QString& secret) {
        return UserSelfRegistrationRequest(2, kName, QStringLiteral("pw"), kMail, secret).toString();
@@ -79,20 +64,6 @@ const test_support::SecretTextCase kCases[] = {
      [](const QString& secret) {
        return LoginRequest(9, kName, secret, ClientType::LinuxDesktop, QStringLiteral("token"), true).toString();
      }},
-    {"login device token",
-     [](const QString& secret) {
-       return LoginRequest(9, kName, QStringLiteral("pw"), ClientType::LinuxDesktop, secret, true).toString();
-     }},
-    {"new session id",
-     [](const QString& secret) {
-       return LoginResponse(4, LoginResponseStatus::Success, secretBytes(secret), 77, false).toString();
-     }},
-    {"resumed session id",
-     [](const QString& secret) { return InitConnectionRequest(3, secretBytes(secret)).toString(); }},
-    {"VoIP device token", [](const QString& secret) { return SetVoIPDeviceTokenRequest(13, secret).toString(); }},
-    {"push encryption key",
-     [](const QString& secret) { return SetPushNotificationEncryptionKeyRequest(5, secretBytes(secret)).toString(); }},
-    {"voice key", [](const QString& secret) { return UdpCryptKeyChangedEvent(secretBytes(secret)).toString(); }},
     {"web API token",
      [](const QString& secret) { return RenewWebApiAccessTokenResponse(6, secretBytes(secret)).toString(); }},
     {"directory service account password",
@@ -119,6 +90,102 @@ const test_support::SecretTextCase kCases[] = {
 
 TEST(SecretTextsTest, AMessagesTextIsTheSameWhateverItsSecret) {
   test_support::expectTheSameTextWhateverTheSecret(kCases);
+}
+
+QString number(qsizetype length) { return QString::number(length); }
+
+// The messages whose debug texts show how long their secret is, and where in the text.
+const test_support::SecretLengthCase kLengthCases[] = {
+    {"current password",
+     [](const QString& secret) { return SetUserPasswordRequest(3, 7, secret, QStringLiteral("new")).toString(); },
+     [](qsizetype length) {
+       return QStringLiteral("SetUserPasswordRequest[m_userId=7, m_currentPassword.length()=%1, "
+                             "m_newPassword.length()=3]")
+           .arg(number(length));
+     }},
+    {"new password",
+     [](const QString& secret) { return SetUserPasswordRequest(3, 7, QStringLiteral("old"), secret).toString(); },
+     [](qsizetype length) {
+       return QStringLiteral("SetUserPasswordRequest[m_userId=7, m_currentPassword.length()=3, "
+                             "m_newPassword.length()=%1]")
+           .arg(number(length));
+     }},
+    {"temporary password",
+     [](const QString& secret) { return ForceUserToChangeItsPasswordResponse(4, ResponseError(), 7, secret).toString(); },
+     [](qsizetype length) {
+       return QStringLiteral("ForceUserToChangeItsPasswordResponse[m_requestId=4, m_error=%1, m_userId=7, "
+                             "m_newTemporaryPassword.length()=%2]")
+           .arg(ResponseError().toString(), number(length));
+     }},
+    {"new user's password",
+     [](const QString& secret) { return CreateUserRequest(5, kName, secret, UserProperties()).toString(); },
+     [](qsizetype length) {
+       return QStringLiteral("CreateUserRequest[m_userName=carol, m_password.length()=%1, m_userProperties=%2]")
+           .arg(number(length), UserProperties().toString());
+     }},
+    {"imported user's password",
+     [](const QString& secret) {
+       return UserToImport(kName, secret, UserStatus::Active, true, UserProperties(), FlatSet<long long>{4},
+                           FlatSet<long long>{6, 9}).toString();
+     },
+     [](qsizetype length) {
+       return QStringLiteral("QString UserToImport[m_userName=carol, m_password.length()=%1, m_userStatus=0, "
+                             "m_isAdmin=true, m_properties=%2, m_regularInRooms={4}, m_moderatorInRooms={6,9}]")
+           .arg(number(length), UserProperties().toString());
+     }},
+    {"self-registration password",
+     [](const QString& secret) {
+       return UserSelfRegistrationRequest(2, kName, secret, kMail, QStringLiteral("123456")).toString();
+     },
+     [](qsizetype length) {
+       return QStringLiteral("UserSelfRegistrationRequest[requestId()=2, m_userName=carol, m_password.size()=%1, "
+                             "m_emailAddress=c@x.org]")
+           .arg(number(length));
+     }},
+    {"login device token",
+     [](const QString& secret) {
+       return LoginRequest(9, kName, QStringLiteral("pw"), ClientType::LinuxDesktop, secret, true).toString();
+     },
+     [](qsizetype length) {
+       return QStringLiteral("LoginRequest[requestId()=9, m_userName=carol, m_clientType.name()=LinuxDesktop, "
+                             "m_clientDeviceToken=<masked, %1 characters>, "
+                             "m_isClientSignedByProductionCertificate=true]")
+           .arg(number(length));
+     }},
+    {"new session id",
+     [](const QString& secret) {
+       return LoginResponse(4, LoginResponseStatus::Success, secretBytes(secret), 77, false).toString();
+     },
+     [](qsizetype length) {
+       return QStringLiteral("LoginResponse[m_requestId=4, m_error=%1, m_status.name()=Success, "
+                             "m_userSessionId=<masked, %2 bytes>, m_userId=77, m_isCloudModeEnabled=false]")
+           .arg(ResponseError().toString(), number(length));
+     }},
+    {"resumed session id",
+     [](const QString& secret) { return InitConnectionRequest(3, secretBytes(secret)).toString(); },
+     [](qsizetype length) {
+       return QStringLiteral("InitConnectionRequest[requestId()=3, m_userSessionId=<masked, %1 bytes>]")
+           .arg(number(length));
+     }},
+    {"VoIP device token", [](const QString& secret) { return SetVoIPDeviceTokenRequest(13, secret).toString(); },
+     [](qsizetype length) {
+       return QStringLiteral("SetVoIPDeviceTokenRequest[requestId()=13, m_voIPDeviceToken.length()=%1]")
+           .arg(number(length));
+     }},
+    {"push encryption key",
+     [](const QString& secret) { return SetPushNotificationEncryptionKeyRequest(5, secretBytes(secret)).toString(); },
+     [](qsizetype length) {
+       return QStringLiteral("SetPushNotificationEncryptionKeyRequest[requestId()=5, m_encryptionKey.size()=%1]")
+           .arg(number(length));
+     }},
+    {"voice key", [](const QString& secret) { return UdpCryptKeyChangedEvent(secretBytes(secret)).toString(); },
+     [](qsizetype length) {
+       return QStringLiteral("UdpCryptKeyChangedEvent[m_udpCryptKey.size()=%1]").arg(number(length));
+     }},
+};
+
+TEST(SecretTextsTest, AMessagesTextShowsOnlyTheLengthOfItsSecretWhereItNamesOne) {
+  test_support::expectOnlyTheLengthOfTheSecret(kLengthCases);
 }
 
 // Messages whose arguments carry the secret as a text, as a byte array, or inside a record.

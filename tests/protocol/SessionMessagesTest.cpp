@@ -26,7 +26,7 @@ TEST(InitConnectionTest, RequestCarriesTheSessionIdButNeverPrintsIt) {
   const InitConnectionRequest read = InitConnectionRequest::fromArgs(request.toArgs());
   EXPECT_EQ(read.requestId(), 3);
   EXPECT_EQ(read.userSessionId(), kSessionId);
-  EXPECT_EQ(read.toString(), QStringLiteral("InitConnectionRequest[requestId()=3]"));
+  EXPECT_EQ(read.toString(), QStringLiteral("InitConnectionRequest[requestId()=3, m_userSessionId=<masked, 16 bytes>]"));
 
   LogCapture log;
   EXPECT_TRUE(InitConnectionRequest::fromArgs(argsOf([](ArgList* a) { a->appendInt32(3); })).isNull());
@@ -111,7 +111,8 @@ TEST(LoginResponseTest, ReadsOptionalTailAndMasksTheSession) {
   EXPECT_TRUE(read.isCloudModeEnabled());
   EXPECT_FALSE(read.error().hasError());
   EXPECT_TRUE(read.toString().endsWith(
-      QStringLiteral("m_status.name()=Success, m_userId=77, m_isCloudModeEnabled=true]")))
+      QStringLiteral("m_status.name()=Success, m_userSessionId=<masked, 16 bytes>, m_userId=77, "
+                     "m_isCloudModeEnabled=true]")))
       << read.toString().toStdString();
 
   const LoginResponse shortList = LoginResponse::fromArgs(argsOf([](ArgList* a) {
@@ -264,6 +265,7 @@ TEST(LoginRequestTest, TextShowsNeitherPasswordNorToken) {
                              QStringLiteral("device-token-abc"), true);
   const QString text = request.toString();
   EXPECT_EQ(text, QStringLiteral("LoginRequest[requestId()=9, m_userName=alice, m_clientType.name()=MacOS, "
+                                 "m_clientDeviceToken=<masked, 16 characters>, "
                                  "m_isClientSignedByProductionCertificate=true]"));
   EXPECT_FALSE(text.contains(QStringLiteral("s3cret")));
   EXPECT_FALSE(text.contains(QStringLiteral("device-token")));

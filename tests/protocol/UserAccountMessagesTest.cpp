@@ -240,15 +240,15 @@ TEST(UserAccountMessagesTest, SecretsTravelIntactAndPrintAsLengthsOnly) {
   };
   const Case cases[] = {
       {std::make_shared<CreateUserRequest>(5, QStringLiteral("carol"), QStringLiteral("12345678"), UserProperties()),
-       QStringLiteral("CreateUserRequest[m_userName=carol, m_userProperties=")},
+       QStringLiteral("CreateUserRequest[m_userName=carol, m_password.length()=8, m_userProperties=")},
       {std::make_shared<SetUserPasswordRequest>(3, 7, QStringLiteral("abcdef"), QStringLiteral("123456789")),
-       QStringLiteral("SetUserPasswordRequest[m_userId=7]")},
+       QStringLiteral("SetUserPasswordRequest[m_userId=7, m_currentPassword.length()=6, m_newPassword.length()=9]")},
       {std::make_shared<ForceUserToChangeItsPasswordResponse>(4, ResponseError(), 7, QStringLiteral("tmp12")),
        QStringLiteral("ForceUserToChangeItsPasswordResponse[m_requestId=4, m_error=") + ResponseError().toString() +
-           QStringLiteral(", m_userId=7]")},
+           QStringLiteral(", m_userId=7, m_newTemporaryPassword.length()=5]")},
       {std::make_shared<UserSelfRegistrationRequest>(2, QStringLiteral("dave"), QStringLiteral("8chars!!"),
                                                      QStringLiteral("d@x.org"), QStringLiteral("123456")),
-       QStringLiteral("UserSelfRegistrationRequest[requestId()=2, m_userName=dave, "
+       QStringLiteral("UserSelfRegistrationRequest[requestId()=2, m_userName=dave, m_password.size()=8, "
                       "m_emailAddress=d@x.org]")},
       {std::make_shared<CheckEmailAddressVerificationCodeRequest>(1, QStringLiteral("dave"), QStringLiteral("d@x.org"),
                                                                   QStringLiteral("123456")),
@@ -786,7 +786,7 @@ TEST(AccountChangeMessagesTest, TemporaryPasswordResponseWithAnError) {
   EXPECT_EQ(read.error(), error);
   EXPECT_EQ(read.userId(), 7);
   EXPECT_TRUE(read.newTemporaryPassword().isEmpty());
-  EXPECT_TRUE(read.toString().endsWith(QStringLiteral("m_userId=7]")));
+  EXPECT_TRUE(read.toString().endsWith(QStringLiteral("m_userId=7, m_newTemporaryPassword.length()=0]")));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -804,7 +804,7 @@ TEST(UserCreationMessagesTest, CreateUserWithOptionalProfile) {
   EXPECT_EQ(read.userName(), QStringLiteral("erin"));
   EXPECT_EQ(read.password(), QStringLiteral("8charsPw"));
   EXPECT_EQ(read.userProperties(), UserProperties());
-  EXPECT_TRUE(read.toString().startsWith(QStringLiteral("CreateUserRequest[m_userName=erin, m_userProperties=")));
+  EXPECT_TRUE(read.toString().startsWith(QStringLiteral("CreateUserRequest[m_userName=erin, m_password.length()=8,")));
   EXPECT_FALSE(read.toString().contains(QStringLiteral("8charsPw")));
 
   // A fourth element of another type is taken as no profile.
@@ -838,7 +838,7 @@ TEST(UserCreationMessagesTest, ImportRecordsAndLists) {
   const UserToImport record(QStringLiteral("bob"), QStringLiteral("seven77"), UserStatus::Active, false,
                             UserProperties(), FlatSet<long long>{3, 5}, FlatSet<long long>{});
   EXPECT_EQ(record.toString(),
-            QStringLiteral("QString UserToImport[m_userName=bob, m_userStatus=0, "
+            QStringLiteral("QString UserToImport[m_userName=bob, m_password.length()=7, m_userStatus=0, "
                            "m_isAdmin=false, m_properties=") +
                 UserProperties().toString() + QStringLiteral(", m_regularInRooms={3,5}, m_moderatorInRooms={}]"));
   EXPECT_EQ(UserToImport().toString(), QStringLiteral("QString UserToImport[Null]"));
