@@ -197,12 +197,12 @@ TEST_F(AdminOptionsPeerTest, ShowsTheDefaultsThenTheServersRecord) {
   EXPECT_EQ(page()->portField()->text(), QStringLiteral("389"));
   // Intervals beyond 99 minutes show as they are.
   EXPECT_EQ(page()->intervalSpinBox()->value(), 150);
-  // The server's stored password stays out of the form: the box unticked, the masked field empty.
+  // The server's stored password loads masked, with "Change service account password" ticked.
   ASSERT_EQ(peer->directoryServerOptions().adminPassword(), kStoredPassword);
-  EXPECT_FALSE(page()->changePasswordCheckBox()->isChecked());
-  EXPECT_FALSE(page()->passwordField()->isEnabled());
+  EXPECT_TRUE(page()->changePasswordCheckBox()->isChecked());
+  EXPECT_TRUE(page()->passwordField()->isEnabled());
   EXPECT_EQ(page()->passwordField()->echoMode(), QLineEdit::Password);
-  EXPECT_EQ(page()->passwordField()->text(), QString());
+  EXPECT_EQ(page()->passwordField()->text(), kStoredPassword);
   EXPECT_EQ(window->form()->mappingPage()->fields().first()->text(), QStringLiteral("givenName"));
   EXPECT_FALSE(barEnabled());
 
@@ -260,8 +260,8 @@ TEST_F(AdminOptionsPeerTest, ApplyStoresWhatTheFormHoldsAndTheAnnouncementReload
   }
 }
 
-// The form shows no stored password, so an Apply of another field cannot send it back as a new one.
-TEST_F(AdminOptionsPeerTest, AnApplyOfOnlyThePortAsksForNoPasswordChange) {
+// The loaded password goes back with the flag set, so the server stores the same password again.
+TEST_F(AdminOptionsPeerTest, AnApplyOfOnlyThePortSendsTheLoadedPasswordBack) {
   openAndLoad();
   const DirectoryServerOptions loaded = window->currentOptions();
   ASSERT_EQ(loaded.adminPassword(), kStoredPassword);
@@ -272,17 +272,17 @@ TEST_F(AdminOptionsPeerTest, AnApplyOfOnlyThePortAsksForNoPasswordChange) {
   const auto sent =
       peer->lastReceivedAs<SetDirectoryServerOptionsRequest>(NetworkMessageType::SetDirectoryServerOptionsRequest);
   ASSERT_TRUE(sent);
-  EXPECT_FALSE(sent->changeAdminPassword());
+  EXPECT_TRUE(sent->changeAdminPassword());
   EXPECT_EQ(sent->directoryServerOptions(),
             DirectoryServerOptions(loaded.isDirectoryServerEnabled(), HostPort(loaded.hostPort().host(), 10636),
-                                   loaded.isSslEnabled(), loaded.adminDn(), QString(), loaded.baseDnForUserAuth(),
+                                   loaded.isSslEnabled(), loaded.adminDn(), kStoredPassword, loaded.baseDnForUserAuth(),
                                    loaded.attrNameForUserAuth(), loaded.isUserSyncEnabled(),
                                    loaded.userSyncIntervalInMillis(), loaded.fieldMapping()));
   EXPECT_EQ(peer->directoryServerOptions().adminPassword(), kStoredPassword);
-  // The announcement of the change, which carries the stored password, leaves the form without it.
+  // The successful Apply empties the field; the announcement of the change loads the password again.
   ASSERT_TRUE(waitUntil([&] { return window->currentOptions().hostPort().port() == 10636 && !barEnabled(); }));
-  EXPECT_FALSE(page()->changePasswordCheckBox()->isChecked());
-  EXPECT_EQ(page()->passwordField()->text(), QString());
+  EXPECT_TRUE(page()->changePasswordCheckBox()->isChecked());
+  EXPECT_EQ(page()->passwordField()->text(), kStoredPassword);
 }
 
 TEST_F(AdminOptionsPeerTest, UncheckingTheDirectoryKeepsAndSendsTheTabs) {
@@ -309,9 +309,9 @@ TEST_F(AdminOptionsPeerTest, AnotherAdministratorsChangeReplacesUnsavedEdits) {
   ASSERT_TRUE(waitUntil([&] { return page()->hostField()->text() == QStringLiteral("other.corp"); }));
   EXPECT_EQ(page()->adminDnField()->text(), QStringLiteral("cn=svc,dc=corp"));
   EXPECT_EQ(page()->intervalSpinBox()->value(), 30);
-  // The other administrator's new password is not shown either.
-  EXPECT_FALSE(page()->changePasswordCheckBox()->isChecked());
-  EXPECT_EQ(page()->passwordField()->text(), QString());
+  // So is the other administrator's new password, masked.
+  EXPECT_TRUE(page()->changePasswordCheckBox()->isChecked());
+  EXPECT_EQ(page()->passwordField()->text(), kTypedPassword);
   EXPECT_FALSE(barEnabled());
 }
 
@@ -388,7 +388,7 @@ TEST_F(AdminOptionsPeerTest, OnlyAnActiveAdministratorSeesTheActionAndIsServed) 
   EXPECT_TRUE(waitUntil([&] { return memberAction->isVisible() && memberAction->isEnabled(); }));
 }
 
-TEST_F(AdminOptionsPeerTest, SslWindowMasksTheServersKeyAndSendsItBack) {
+TEST_F(AdminOptionsPeerTest, SslWindowLoadsTheServersKeyAndPasswordAndSendsThemBack) {
   peer->setServerSslOptions(ServerSslOptions(true, kCertificate, kPrivateKey, kKeyPassword));
   const int answers = adminReceived.value(NetworkMessageType::ServerSslOptionsResponse);
   sslWindow = new ServerSslOptionsWidget(adminStack->viewContext, nullptr);
@@ -402,21 +402,17 @@ TEST_F(AdminOptionsPeerTest, SslWindowMasksTheServersKeyAndSendsItBack) {
   EXPECT_TRUE(sslWindow->form()->trustedCaOption()->isChecked());
   EXPECT_TRUE(sslPage()->isEnabled());
   EXPECT_EQ(sslPage()->certificateEditor()->toPlainText(), kCertificate);
-  // The key is held but not shown; the key password is masked.
-  EXPECT_TRUE(sslPage()->isPrivateKeyHidden());
-  EXPECT_FALSE(sslPage()->privateKeyEditor()->toPlainText().contains(QStringLiteral("StoredKeyMaterial42")));
-  EXPECT_FALSE(sslPage()->privateKeyEditor()->placeholderText().contains(QStringLiteral("StoredKeyMaterial42")));
-  EXPECT_TRUE(sslPage()->showPrivateKeyButton()->isVisible());
-  // The stored key password stays out of the form: the box unticked, the masked field empty.
-  EXPECT_FALSE(sslPage()->changePasswordCheckBox()->isChecked());
-  EXPECT_FALSE(sslPage()->passwordField()->isEnabled());
+  EXPECT_EQ(sslPage()->privateKeyEditor()->toPlainText(), kPrivateKey);
+  // A record with a key password loads with the box ticked and the password masked in the field.
+  EXPECT_TRUE(sslPage()->changePasswordCheckBox()->isChecked());
+  EXPECT_TRUE(sslPage()->passwordField()->isEnabled());
   EXPECT_EQ(sslPage()->passwordField()->echoMode(), QLineEdit::Password);
-  EXPECT_EQ(sslPage()->passwordField()->text(), QString());
+  EXPECT_EQ(sslPage()->passwordField()->text(), kKeyPassword);
   EXPECT_FALSE(sslBarEnabled());
   nextTurns();
   writeScreenshot(sslWindow.data(), QStringLiteral("admin_ssl_options"));
 
-  // A certificate pasted with blank lines around it goes out trimmed, the hidden key unchanged.
+  // A certificate pasted with blank lines around it goes out trimmed, with the loaded key and password.
   sslPage()->certificateEditor()->setPlainText(QStringLiteral("\n\n  ") + kCertificate + QStringLiteral(" \n"));
   EXPECT_TRUE(sslBarEnabled());
   sslWindow->buttonBar()->applyButton()->click();
@@ -424,25 +420,17 @@ TEST_F(AdminOptionsPeerTest, SslWindowMasksTheServersKeyAndSendsItBack) {
   const auto sent =
       peer->lastReceivedAs<SetServerSslOptionsRequest>(NetworkMessageType::SetServerSslOptionsRequest);
   ASSERT_TRUE(sent);
-  // The key password is not asked to change and goes out empty; the server keeps its own.
-  EXPECT_FALSE(sent->changePrivateKeyPassword());
-  EXPECT_EQ(sent->serverSslOptions(), ServerSslOptions(true, kCertificate, kPrivateKey, QString()));
+  EXPECT_TRUE(sent->changePrivateKeyPassword());
+  EXPECT_EQ(sent->serverSslOptions(), ServerSslOptions(true, kCertificate, kPrivateKey, kKeyPassword));
   EXPECT_EQ(peer->serverSslOptions().privateKeyPassword(), kKeyPassword);
-  // The announcement reloads the form: the key masked again, the password box unticked.
-  EXPECT_TRUE(waitUntil([&] { return sslPage()->isPrivateKeyHidden() && !sslBarEnabled(); }));
-  EXPECT_FALSE(sslPage()->changePasswordCheckBox()->isChecked());
-  EXPECT_EQ(sslPage()->passwordField()->text(), QString());
+  // The successful Apply empties the password; the announcement loads it again.
+  EXPECT_TRUE(waitUntil([&] { return sslPage()->passwordField()->text() == kKeyPassword && !sslBarEnabled(); }));
+  EXPECT_TRUE(sslPage()->changePasswordCheckBox()->isChecked());
 
-  // Show puts the key into the editor; a key pasted over it replaces it.
-  sslPage()->showPrivateKeyButton()->click();
-  EXPECT_EQ(sslPage()->privateKeyEditor()->toPlainText(), kPrivateKey);
-  EXPECT_FALSE(sslPage()->showPrivateKeyButton()->isVisible());
-  peer->setServerSslOptions(peer->serverSslOptions());
-  ASSERT_TRUE(waitUntil([&] { return sslPage()->isPrivateKeyHidden(); }));
+  // A key pasted over the loaded one replaces it; without the box the stored key password stays.
   const QString pasted = QStringLiteral("-----BEGIN EC PRIVATE KEY-----\nPastedKey\n-----END EC PRIVATE KEY-----");
   sslPage()->privateKeyEditor()->setPlainText(pasted);
-  EXPECT_FALSE(sslPage()->isPrivateKeyHidden());
-  // Without the check box, the stored key password stays on the server.
+  sslPage()->changePasswordCheckBox()->setChecked(false);
   EXPECT_FALSE(sslPage()->passwordField()->isEnabled());
   sslWindow->buttonBar()->applyButton()->click();
   ASSERT_TRUE(waitUntil([&] { return peer->serverSslOptions().caCertificatePrivateKey() == pasted; }));
@@ -468,8 +456,41 @@ TEST_F(AdminOptionsPeerTest, SslWindowSwitchesCertificatesAndFollowsOtherAdminis
   ASSERT_TRUE(waitUntil([&] { return sslPage()->certificateEditor()->toPlainText() == kCertificate; }));
   EXPECT_TRUE(sslWindow->form()->selfSignedOption()->isChecked());
   EXPECT_FALSE(sslPage()->isEnabled());
-  EXPECT_FALSE(sslPage()->isPrivateKeyHidden());
+  EXPECT_EQ(sslPage()->privateKeyEditor()->toPlainText(), QString());
+  EXPECT_FALSE(sslPage()->changePasswordCheckBox()->isChecked());
   EXPECT_FALSE(sslBarEnabled());
+}
+
+// Both password forms show a record's password masked with its box ticked, and a record without one
+// with the box unticked and the field empty, whatever they showed before.
+TEST(AdminPasswordFormsTest, LoadAStoredPasswordMaskedAndNoneAsEmpty) {
+  admin_actions_impl::DirectoryServerOptionsForm directory(nullptr);
+  admin_actions_impl::ServerSslOptionsForm ssl(nullptr);
+  struct Case {
+    const char* form;
+    std::function<void(const QString& password)> load;
+    QLineEdit* field;
+    MCheckBox* box;
+  };
+  const Case cases[] = {
+      {"directory",
+       [&](const QString& password) { directory.loadFrom(serverRecord(QStringLiteral("ldap"), kMinute, password)); },
+       directory.connectionPage()->passwordField(), directory.connectionPage()->changePasswordCheckBox()},
+      {"ssl",
+       [&](const QString& password) { ssl.loadFrom(ServerSslOptions(true, kCertificate, kPrivateKey, password)); },
+       ssl.page()->passwordField(), ssl.page()->changePasswordCheckBox()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.form);
+    for (const QString& password : {kStoredPassword, QString(), kTypedPassword}) {
+      c.load(password);
+      EXPECT_EQ(c.box->isChecked(), !password.isEmpty());
+      EXPECT_EQ(c.field->isEnabled(), !password.isEmpty());
+      EXPECT_EQ(c.field->text(), password);
+      EXPECT_EQ(c.field->echoMode(), QLineEdit::Password);
+    }
+  }
+  EXPECT_EQ(ssl.page()->privateKeyEditor()->toPlainText(), kPrivateKey);
 }
 
 TEST_F(AdminOptionsPeerTest, TheSslActionStaysHiddenInCloudMode) {

@@ -143,8 +143,8 @@ void DirectoryServerOptionsPage::loadFrom(const DirectoryServerOptions& options)
   m_portField->setText(QString::number(options.hostPort().port()));
   m_sslCheckBox->setChecked(options.isSslEnabled());
   m_adminDnField->setText(options.adminDn());
-  // The stored password is never put back into the form: an Apply would send it as a new one.
-  clearPasswords();
+  m_passwordField->setText(options.adminPassword());
+  m_changePasswordCheckBox->setChecked(!options.adminPassword().isEmpty());
   m_baseDnField->setText(options.baseDnForUserAuth());
   m_attrNameField->setText(options.attrNameForUserAuth());
   m_syncCheckBox->setChecked(options.isUserSyncEnabled());

@@ -10,7 +10,6 @@
 #include "model_types/ServerSslOptions.h"
 #include "views/admin_actions/impl/AdminTexts.h"
 #include "widgets/info_button/InfoButton.h"
-#include "widgets/mbutton/MButton.h"
 #include "widgets/mcheck_box/MCheckBox.h"
 #include "widgets/mcheck_box/MCheckBoxesGroup.h"
 #include "widgets/ui_control_change_watcher/UiControlChangeWatcher.h"
@@ -26,10 +25,6 @@ QString sslCertificatePlaceholder() {
 QString sslPrivateKeyPlaceholder() {
   return QStringLiteral(
       "-----BEGIN (ENCRYPTED) PRIVATE KEY-----\nPrivate Key data\n-----END (ENCRYPTED) PRIVATE KEY-----");
-}
-
-QString sslHiddenPrivateKeyPlaceholder() {
-  return QStringLiteral("\u25CF\u25CF\u25CF\u25CF\u25CF\u25CF\u25CF\u25CF\n") + Msg::privateKeyIsHidden();
 }
 
 }  // namespace
@@ -49,8 +44,6 @@ void ServerSslOptionsPage::createControls() {
   m_privateKeyEditor = new QTextEdit(this);
   m_privateKeyEditor->setAcceptRichText(false);
   m_privateKeyEditor->setPlaceholderText(sslPrivateKeyPlaceholder());
-  m_showPrivateKeyButton = new MButton(Msg::show(), this);
-  m_showPrivateKeyButton->setVisible(false);
   m_changePasswordCheckBox = new MCheckBox(Msg::changePrivateKeyPassword(), this);
   m_passwordField = new QLineEdit(this);
   m_passwordField->setEchoMode(QLineEdit::Password);
@@ -65,8 +58,6 @@ void ServerSslOptionsPage::connectControls() {
   watcher->watch(m_passwordField);
   connect(watcher, &UiControlChangeWatcher::changed, this, &ServerSslOptionsPage::changed);
   connect(m_changePasswordCheckBox, &MCheckBox::toggled, m_passwordField, &QWidget::setEnabled);
-  connect(m_privateKeyEditor, &QTextEdit::textChanged, this, &ServerSslOptionsPage::onPrivateKeyEdited);
-  connect(m_showPrivateKeyButton, &MButton::clicked, this, &ServerSslOptionsPage::showPrivateKey);
 }
 
 void ServerSslOptionsPage::layoutControls() {
@@ -74,10 +65,6 @@ void ServerSslOptionsPage::layoutControls() {
   certificateHeader->addWidget(new QLabel(Msg::sslCertificate(), this));
   certificateHeader->addWidget(new InfoButton(Msg::sslCertificateFormatInfo(), this));
   certificateHeader->addStretch();
-  auto* keyHeader = new QHBoxLayout;
-  keyHeader->addWidget(new QLabel(Msg::privateKey(), this));
-  keyHeader->addStretch();
-  keyHeader->addWidget(m_showPrivateKeyButton);
   auto* password = new QVBoxLayout;
   password->setSpacing(DpiInfo(this).dipToLogicalY(2));
   password->addWidget(m_changePasswordCheckBox);
@@ -85,54 +72,23 @@ void ServerSslOptionsPage::layoutControls() {
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(certificateHeader);
   layout->addWidget(m_certificateEditor);
-  layout->addLayout(keyHeader);
+  layout->addWidget(new QLabel(Msg::privateKey(), this));
   layout->addWidget(m_privateKeyEditor);
   layout->addLayout(password);
 }
 
-void ServerSslOptionsPage::hidePrivateKey(const QString& key) {
-  m_privateKeyEditor->clear();
-  m_hiddenPrivateKey = key;
-  m_privateKeyEditor->setPlaceholderText(sslHiddenPrivateKeyPlaceholder());
-  m_showPrivateKeyButton->setVisible(true);
-}
-
-void ServerSslOptionsPage::showPrivateKey() {
-  const QString key = m_hiddenPrivateKey;
-  m_hiddenPrivateKey.clear();
-  m_privateKeyEditor->setPlaceholderText(sslPrivateKeyPlaceholder());
-  m_showPrivateKeyButton->setVisible(false);
-  m_privateKeyEditor->setPlainText(key);
-}
-
-void ServerSslOptionsPage::onPrivateKeyEdited() {
-  // A key typed or pasted over the mask replaces the hidden one.
-  if (isPrivateKeyHidden() && !m_privateKeyEditor->toPlainText().isEmpty()) {
-    m_hiddenPrivateKey.clear();
-    m_privateKeyEditor->setPlaceholderText(sslPrivateKeyPlaceholder());
-    m_showPrivateKeyButton->setVisible(false);
-  }
-}
-
 void ServerSslOptionsPage::loadFrom(const ServerSslOptions& options) {
   m_certificateEditor->setPlainText(options.caCertificateInPem());
-  if (options.caCertificatePrivateKey().isEmpty()) {
-    m_hiddenPrivateKey.clear();
-    m_privateKeyEditor->setPlaceholderText(sslPrivateKeyPlaceholder());
-    m_showPrivateKeyButton->setVisible(false);
-    m_privateKeyEditor->clear();
-  } else {
-    hidePrivateKey(options.caCertificatePrivateKey());
-  }
-  // The stored key password is never put back into the form: an Apply would send it as a new one.
-  clearPasswords();
+  m_privateKeyEditor->setPlainText(options.caCertificatePrivateKey());
+  m_changePasswordCheckBox->setChecked(!options.privateKeyPassword().isEmpty());
+  m_passwordField->setText(options.privateKeyPassword());
 }
 
 void ServerSslOptionsPage::saveTo(ServerSslOptions* options, bool* changePrivateKeyPassword) {
   const bool changePassword = m_changePasswordCheckBox->isChecked();
-  const QString key = isPrivateKeyHidden() ? m_hiddenPrivateKey : m_privateKeyEditor->toPlainText();
   *options = ServerSslOptions(options->isUseCaCertificateForSsl(), m_certificateEditor->toPlainText().trimmed(),
-                              key.trimmed(), changePassword ? m_passwordField->text().trimmed() : QString());
+                              m_privateKeyEditor->toPlainText().trimmed(),
+                              changePassword ? m_passwordField->text().trimmed() : QString());
   *changePrivateKeyPassword = changePassword;
 }
 

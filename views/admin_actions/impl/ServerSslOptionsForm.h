@@ -1,14 +1,12 @@
 #pragma once
 // The form of the server's TLS certificate: the self-signed certificate or a trusted CA's
-// certificate with its private key and the key's password. A private key that came from the
-// server stays hidden behind a mask until the administrator asks to see it; it is sent back
-// unchanged unless another key is pasted over it.
+// certificate with its private key and the key's password. A loaded record shows its key in the
+// key editor and its key password, masked, in the password field.
 #include <QString>
 #include <QWidget>
 
 class MCheckBox;
 class MCheckBoxesGroup;
-class MButton;
 class QLineEdit;
 class QTextEdit;
 class ServerSslOptions;
@@ -28,11 +26,8 @@ class ServerSslOptionsPage : public QWidget {
 
   QTextEdit* certificateEditor() const { return m_certificateEditor; }
   QTextEdit* privateKeyEditor() const { return m_privateKeyEditor; }
-  MButton* showPrivateKeyButton() const { return m_showPrivateKeyButton; }
   MCheckBox* changePasswordCheckBox() const { return m_changePasswordCheckBox; }
   QLineEdit* passwordField() const { return m_passwordField; }
-  // True while the editor masks the key that came from the server.
-  bool isPrivateKeyHidden() const { return !m_hiddenPrivateKey.isEmpty(); }
 
  signals:
   void changed();
@@ -44,16 +39,11 @@ class ServerSslOptionsPage : public QWidget {
   void createControls();
   void connectControls();
   void layoutControls();
-  void hidePrivateKey(const QString& key);
-  void showPrivateKey();
-  void onPrivateKeyEdited();
 
   QTextEdit* m_certificateEditor = nullptr;
   QTextEdit* m_privateKeyEditor = nullptr;
-  MButton* m_showPrivateKeyButton = nullptr;
   MCheckBox* m_changePasswordCheckBox = nullptr;
   QLineEdit* m_passwordField = nullptr;
-  QString m_hiddenPrivateKey;
 };
 
 class ServerSslOptionsForm : public QWidget {
