@@ -25,6 +25,11 @@ namespace window_frame_impl {
 
 void SystemWindowFrameBackend::setDarkMode(QWindow* window, bool dark) { setX11ThemeVariant(window, dark); }
 
+bool SystemWindowFrameBackend::showsTranslucentWindows(const QScreen*) const {
+  // The X server runs one compositing manager for all its screens as Qt shows them.
+  return hasX11CompositingManager().value_or(true);
+}
+
 QString SystemWindowFrameBackend::name() const {
   return QGuiApplication::platformName() == QLatin1String("xcb") ? QStringLiteral("x11") : QStringLiteral("none");
 }

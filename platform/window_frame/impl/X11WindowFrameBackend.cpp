@@ -35,6 +35,21 @@ bool setX11ThemeVariant(QWindow* window, bool dark) {
 #endif
 }
 
+std::optional<bool> hasX11CompositingManager() {
+#ifdef QUELDA_X11_FRAME
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  if (!x11 || !x11->display()) return std::nullopt;
+  Display* display = x11->display();
+  // A compositing manager announces itself by owning this selection of the screen it composites
+  // (the window manager specification's _NET_WM_CM_Sn).
+  const QByteArray selection = "_NET_WM_CM_S" + QByteArray::number(DefaultScreen(display));
+  const Atom atom = XInternAtom(display, selection.constData(), False);
+  return XGetSelectionOwner(display, atom) != 0;
+#else
+  return std::nullopt;
+#endif
+}
+
 }  // namespace window_frame_impl
 
 #ifdef QUELDA_X11_FRAME

@@ -2,7 +2,8 @@
 // server sends alice's chart of users, rooms and memberships uncompressed and as it is, in a frame
 // the client cannot take. The window says so once, in words, above the views, and the spinner of
 // the synchronisation does not turn for ever; the server's announcements that follow neither ask
-// for the chart again nor tell it again.
+// for the chart again nor tell it again. When the reason changes while the banner shows (the
+// server, asked again ten minutes on, does not answer), the banner's words follow it.
 #include <QPointer>
 
 #include "PeerShellFixture.h"
@@ -11,10 +12,17 @@
 #include "app/ui_scheme_widget/UiSchemeWidget.h"
 #include "controller/Controller.h"
 #include "controller/SyncProgressInfo.h"
+#include "core/time/GreenTimerContext.h"
+#include "core/time/UtcClock.h"
+#include "model_types/PresenceStatus.h"
 #include "model_types/UserToRoomRelation.h"
+#include "network/Network.h"
+#include "protocol/NetworkMessage.h"
 #include "protocol/NetworkMessageType.h"
+#include "protocol/PresenceStatusChangedEvent.h"
 #include "protocol/UsersToRoomsChartResponse.h"
 #include "tests/peer/PeerCertificates.h"
+#include "tests/peer/PeerFault.h"
 #include "tests/peer/PeerStore.h"
 #include "tests/peer/ProtocolPeer.h"
 #include "view_util/ViewContext.h"
@@ -58,6 +66,25 @@ class ChartObstacleShellTest : public PeerShellFixture {
   }
 
   int chartRequests() const { return peer->receivedCount(NetworkMessageType::UsersToRoomsChartRequest); }
+
+  // Time passes on the clock seam a step at a time, the server saying something after each step,
+  // so that the connection's silence time-out never runs out.
+  void passTime(ManualUtcClock& clock, Network* network, qint64 millis) {
+    constexpr qint64 kStepMillis = 20'000;
+    int heard = 0;
+    const QMetaObject::Connection hearing =
+        QObject::connect(network, &Network::networkMessage, network, [&](const NetworkMessage& message) {
+          if (message.type() == NetworkMessageType::PresenceStatusChangedEvent) ++heard;
+        });
+    for (qint64 passed = 0; passed < millis; passed += kStepMillis) {
+      clock.advance(qMin(kStepMillis, millis - passed));
+      GreenTimerContext::instanceForCurrentThread()->onService();
+      const int before = heard;
+      peer->sendToUser(kAliceId, PresenceStatusChangedEvent({{kFirstColleagueId, PresenceStatus::Available}}));
+      ASSERT_TRUE(waitUntil([&] { return heard > before; }));
+    }
+    QObject::disconnect(hearing);
+  }
 
   PeerAuthorityTrust authorityTrust{PeerCertificates::forTestRun().authorityCertificate()};
 };
@@ -105,6 +132,38 @@ TEST_F(ChartObstacleShellTest, ACompanyOverTheFrameLimitIsToldOnceAboveTheViewsA
   EXPECT_EQ(findInApp<ChartObstacleBanner>(), banner.data());
   ASSERT_FALSE(banner.isNull());
   EXPECT_TRUE(banner->isVisible());
+}
+
+// Asked again ten minutes on, the server keeps silent: the one banner's words say so now.
+TEST_F(ChartObstacleShellTest, TheBannersWordsFollowAReasonThatChangesFromTooLargeToNoAnswer) {
+  openMainWindow();
+  auto* mainWidget = qobject_cast<main_widget_impl::MainWidgetImpl*>(
+      mainWidgetOnceLoggedIn([](MainWidget*) { return true; }));
+  ASSERT_NE(mainWidget, nullptr);
+  Controller* controller = mainWidget->viewContext()->controller();
+  QPointer<ChartObstacleBanner> banner;
+  ASSERT_TRUE(waitUntil([&] { return (banner = findInApp<ChartObstacleBanner>()) && banner->isVisible(); }, 20'000));
+  const QString tooLarge = ChartObstacleBanner::text(Controller::ChartObstacle::TooLarge);
+  EXPECT_EQ(banner->label()->text(), tooLarge);
+  ASSERT_TRUE(waitUntil([&] { return !controller->syncProgressInfo().isInProgress(); }));
+  EXPECT_TRUE(waitUntil([&] { return findInApp<UiSchemeWidget>() != nullptr; }));
+
+  peer->setFault(PeerFault::Silent, NetworkMessageType::UsersToRoomsChartRequest);
+  ManualUtcClock clock(UtcClock::nowMillis());
+  Network* network = mainWidget->viewContext()->network();
+  ASSERT_NO_FATAL_FAILURE(passTime(clock, network, Controller::ChartAskAgainAfterMillis));
+  peer->announceDataSyncRequired({kAliceId});
+  ASSERT_TRUE(waitUntil([&] { return chartRequests() == 2; }));
+  EXPECT_EQ(banner->label()->text(), tooLarge) << "the reason stands until the bound runs out";
+  ASSERT_NO_FATAL_FAILURE(passTime(clock, network, Controller::ChartAnswerTimeoutMillis));
+  ASSERT_TRUE(waitUntil([&] { return controller->chartObstacle() == Controller::ChartObstacle::NotAnswered; }));
+  nextTurns();
+  EXPECT_EQ(findInApp<ChartObstacleBanner>(), banner.data());
+  ASSERT_FALSE(banner.isNull());
+  EXPECT_TRUE(banner->isVisible());
+  EXPECT_EQ(banner->label()->text(), ChartObstacleBanner::text(Controller::ChartObstacle::NotAnswered));
+  EXPECT_TRUE(banner->label()->text().contains(QStringLiteral("the server has not sent their list within 60 seconds")));
+  writeScreenshot(window, QStringLiteral("chart-not-answered-after-too-large"));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // 20,000 users react to one of bob's messages, each with an emoji of their own. Neither their
 // arrival nor a change of one reaction (alice's click on a chip, bob's change through the server)
 // makes a turn of the window's thread much longer than the same among as many reactions of five
-// emoji; the bar shows the most chosen of them and a chip that lists the others, whose chips
+// emoji; the bar shows the first of them as stored and a chip that lists the others, whose chips
 // toggle alice's reaction as the bar's do; the bar of a few reactions looks as it always has. Who
 // chose an emoji of twenty thousand users makes the widgets of only the rows that show, and the last
 // of them is reached by scrolling. The forms of one emoji (❤️ as other clients send it, ❤ as this
@@ -365,7 +365,7 @@ TEST_F(ReactionsFloodShellTest, TwentyThousandEmojiCostTheirArrivalAndEachChange
   writeScreenshot(window, QStringLiteral("reactions-flood"));
 }
 
-TEST_F(ReactionsFloodShellTest, TheBarShowsTheMostChosenOfTwentyThousandEmojiAndListsTheOthersWhoseChipsToggle) {
+TEST_F(ReactionsFloodShellTest, TheBarShowsTheFirstStoredOfTwentyThousandEmojiAndListsTheOthersWhoseChipsToggle) {
   ASSERT_TRUE(logInAndOpenTheRoom());
   const QStringList texts = floodTexts();
   ASSERT_GT(drawnCount(texts), 610);
@@ -379,33 +379,36 @@ TEST_F(ReactionsFloodShellTest, TheBarShowsTheMostChosenOfTwentyThousandEmojiAnd
   }));
   ReactionsWidget* bar = barOf(m_floodId);
 
-  // The most chosen first, those of a count in the stored order; then the chip of the others.
+  // In the stored order, whatever the count; then the chip of the others.
   const QList<ReactionWidget*> shown = visibleChips(bar->reactionWidgets());
   ASSERT_EQ(shown.size(), ReactionsWidget::MaxShownReactions);
-  for (int i = 0; i < 15; ++i) {
-    EXPECT_EQ(shown.at(i)->emoticonUnicodeText(), texts.at(i < 5 ? 500 + i : 595 + i)) << i;
-    EXPECT_EQ(shown.at(i)->reactionsCount(), i < 5 ? 3 : 2) << i;
+  for (int i = 0; i < shown.size(); ++i) {
+    EXPECT_EQ(shown.at(i)->emoticonUnicodeText(), texts.at(i)) << i;
+    EXPECT_EQ(shown.at(i)->reactionsCount(), 1) << i;
   }
-  for (int i = 15; i < shown.size(); ++i) EXPECT_EQ(shown.at(i)->emoticonUnicodeText(), texts.at(i - 15)) << i;
   MoreReactionsWidget* more = bar->moreReactionsWidget();
   const qsizetype others = drawnCount(texts) - ReactionsWidget::MaxShownReactions;
   EXPECT_EQ(more->text(), QStringLiteral("+%1").arg(others));
   EXPECT_EQ(more->toolTip(), QStringLiteral("More reactions"));
   EXPECT_EQ(bar->layout()->itemAt(bar->layout()->count() - 1)->widget(), more) << "the chip of the others comes last";
 
-  // A click lists the others, the most chosen first, every one drawn.
+  // A click lists the others in the stored order, every one drawn.
   QTest::mouseClick(more, Qt::LeftButton, {}, more->rect().center());
   ASSERT_TRUE(waitUntil([&] { return bar->moreReactionsList() && bar->moreReactionsList()->isVisible(); }));
   MoreReactionsListWidget* list = bar->moreReactionsList();
   EXPECT_EQ(list->windowTitle(), QStringLiteral("More reactions"));
   ASSERT_EQ(list->reactionWidgets().size(), others);
-  for (ReactionWidget* chip : list->reactionWidgets()) {
+  for (qsizetype i = 0; i < others; ++i) {
+    const ReactionWidget* chip = list->reactionWidgets().at(i);
+    const qsizetype stored = ReactionsWidget::MaxShownReactions + i;
     EXPECT_NE(chip->emoticon(), nullptr);
-    EXPECT_EQ(chip->reactionsCount(), 1);
+    EXPECT_EQ(chip->emoticonUnicodeText(), texts.at(stored)) << i;
+    EXPECT_EQ(chip->reactionsCount(), countAt(stored)) << i;
   }
   writeScreenshot(window, QStringLiteral("reactions-flood-others"));
 
-  // One of them chosen there becomes alice's reaction, and with two it joins the bar.
+  // One of them chosen there becomes alice's reaction; the server keeps its groups by count, so
+  // with two it comes among the first and joins the bar.
   ReactionWidget* chosen = list->reactionWidgets().last();
   const QString text = chosen->emoticonUnicodeText();
   QTest::mouseClick(chosen, Qt::LeftButton, {}, chosen->rect().center());
@@ -523,8 +526,8 @@ TEST_F(ReactionsFloodShellTest, TheFormsOfOneEmojiAreOneChipWhoseClickTogglesThe
   EXPECT_EQ(whoChose, QList<qint64>({901, 902}));
   ASSERT_TRUE(closeDetails());
 
-  // A third colleague's ❤️ makes that form the chip's own: the one the most chose, which a user
-  // without a reaction joins.
+  // A third colleague's ❤️ makes that form the chip's own: the server keeps its groups by count, and
+  // a user without a reaction joins in the form stored first.
   setReactionThroughTheServer(m_everydayId, 903, heartAsOthersSendIt);
   ASSERT_TRUE(isShown(3, false));
   EXPECT_EQ(heartChip()->emoticonUnicodeText(), heartAsOthersSendIt);

@@ -733,9 +733,9 @@ TEST_F(AttachmentViewsPeerTest, FailedThumbnailsAreForgottenAtLoginAndAnnounced)
 }
 
 // A download whose file cannot be written says so in the attachment's own place, with why, after
-// its task and downloader are gone; its button tries again, and once the place can be written the
-// file comes.
-TEST_F(AttachmentViewsPeerTest, ADownloadThatCannotBeWrittenSaysWhyInItsPlaceAndItsButtonTriesAgain) {
+// its task and downloader are gone; its error mark and its name start nothing, and once the place
+// can be written a new download brings the file.
+TEST_F(AttachmentViewsPeerTest, ADownloadThatCannotBeWrittenSaysWhyInItsPlaceBehindAMarkThatIsOnlyAMark) {
   const qint64 id = report.attachmentId();
   const QString downloads = AttachmentDownloadLocator::downloadsDir();
   QDir(downloads).removeRecursively();
@@ -750,7 +750,9 @@ TEST_F(AttachmentViewsPeerTest, ADownloadThatCannotBeWrittenSaysWhyInItsPlaceAnd
   auto* layout = new QHBoxLayout(&page);
   auto* button = new AttachmentStateWidget(id, ctx(), false, &page);
   auto* info = new attachment_widget_impl::AttachmentInfoLabel(id, ctx(), &page);
+  auto* name = new attachment_widget_impl::AttachmentNameLabel(id, ctx(), &page);
   layout->addWidget(button);
+  layout->addWidget(name);
   layout->addWidget(info, 1);
   page.resize(700, 60);
   page.show();
@@ -774,8 +776,17 @@ TEST_F(AttachmentViewsPeerTest, ADownloadThatCannotBeWrittenSaysWhyInItsPlaceAnd
   writeScreenshot(&page, "attachment_download_cannot_be_written");
   EXPECT_TRUE(log.contains(QtCriticalMsg, QStringLiteral("Cannot create directory: ") + downloads));
 
+  EXPECT_FALSE(name->isClickable());
+
   QFile::remove(downloads);
   QTest::mouseClick(button->currentControl(), Qt::LeftButton);
+  QTest::mouseClick(name, Qt::LeftButton);
+  nextTurns();
+  EXPECT_EQ(stack->model()->attachmentDownloaderPool()->findAttachmentDownloaderByAttachmentId(id), nullptr);
+  EXPECT_TRUE(downloadTask(id).isNull());
+  EXPECT_EQ(watcher->state(), attachment_widget_impl::DownloadFromServerToClientFailed);
+
+  AttachmentDownloadHelper(id, ctx()).run();
   ASSERT_TRUE(waitForCompletedDownload(id));
   ASSERT_TRUE(waitUntil([&] { return watcher->state() == attachment_widget_impl::DownloadedFromServerToClient; }));
   EXPECT_TRUE(watcher->downloadFailureText().isEmpty());

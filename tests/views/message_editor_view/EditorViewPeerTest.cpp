@@ -533,6 +533,26 @@ TEST_F(EditorViewPeerTest, OnlyPublicRoomsCompleteMentions) {
   EXPECT_EQ(view->editor()->text(), QStringLiteral("hi @carol"));
 }
 
+// Choosing moves the editor's cursor, and the editor asks the completer again: the list must be
+// closed once the name is in, or the next Return completes the name again instead of sending.
+TEST_F(EditorViewPeerTest, AChosenMentionIsWrittenOnceAndTheNextReturnSendsTheMessage) {
+  TextMessageEditorViewImpl* view = makeView(kTeamRoom);
+  ASSERT_NE(view->completer(), nullptr);
+  QWidget* input = textField(view);
+  input->setFocus();
+  QTest::keyClicks(input, QStringLiteral("@al"));
+  nextTurns();
+  ASSERT_TRUE(view->completer()->isActive());
+  QTest::keyClick(input, Qt::Key_Return);
+  nextTurns();
+  EXPECT_EQ(view->editor()->text(), QStringLiteral("@alice"));
+  EXPECT_FALSE(view->completer()->isActive());
+  QTest::keyClick(input, Qt::Key_Return);
+  auto created = waitForRequest<CreateTextMessageRequest>(NetworkMessageType::CreateTextMessageRequest, 1);
+  ASSERT_TRUE(created);
+  EXPECT_EQ(created->text(), QStringLiteral("@user#501"));
+}
+
 TEST_F(EditorViewPeerTest, DraftsComeBackInTheSameProfileAndRoomOnly) {
   const QString path = makeFile(QStringLiteral("draft.txt"), QByteArray(10, 'd'));
   TextMessageEditorViewImpl* view = makeView(kTeamRoom);

@@ -1,5 +1,6 @@
 // The picture quality menu and the remote control menu of the sharing control: their rows, checks,
-// filtering, following the host's viewers, choices and placement.
+// filtering, following the host's viewers, choices and placement; and, on a screen that shows no
+// translucent windows, opaque menus and detached tool bars instead of black corners.
 #include <gtest/gtest.h>
 
 #include <QCursor>
@@ -18,6 +19,9 @@
 #include "views/screen_sharing_gui/impl/RemoteControlContextMenu.h"
 #include "views/screen_sharing_gui/impl/ScreenSharingActions.h"
 #include "views/screen_sharing_gui/impl/ToolBar.h"
+#include "look/MPalette.h"
+#include "platform/window_frame/PlatformWindowFrame.h"
+#include "views/screen_sharing_gui/impl/ContextMenuBase.h"
 #include "widgets/mlabel/MLabel.h"
 #include "widgets/mtext_field/MLineEdit.h"
 
@@ -269,6 +273,48 @@ TEST_F(ScreenSharingMenusTest, AViewerPictureIsCentredWithoutDistortion) {
   EXPECT_EQ(image.pixelColor(side / 2, side / 4 - 2).alpha(), 0);
   EXPECT_EQ(image.pixelColor(side / 2, side * 3 / 4 + 1).alpha(), 0);
   EXPECT_EQ(image.pixelColor(0, side / 2), QColor(Qt::red));
+}
+
+// X11 without a compositing manager shows what a window leaves transparent black: there the menu
+// and the detached tool bar are opaque, their corners in their own colours.
+TEST_F(ScreenSharingMenusTest, WithoutTranslucentWindowsTheMenusAndTheDetachedToolBarAreOpaque) {
+  RecordingWindowFrameBackend frames;
+  PlatformWindowFrame::setBackend(&frames);
+  const auto restore = qScopeGuard([] { PlatformWindowFrame::setBackend(nullptr); });
+  for (const bool translucent : {true, false}) {
+    SCOPED_TRACE(translucent ? "translucent windows" : "no translucent windows");
+    frames.setShowsTranslucentWindows(translucent);
+    QPointer<PictureQualityContextMenu> menu = openMenu<PictureQualityContextMenu>();
+    ASSERT_FALSE(menu.isNull());
+    EXPECT_EQ(menu->testAttribute(Qt::WA_TranslucentBackground), translucent);
+    auto* effect = qobject_cast<screen_sharing_gui_impl::ContextMenuRoundedCornersEffect*>(menu->graphicsEffect());
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->roundsCorners(), translucent);
+    const QImage shown = menu->grab().toImage();
+    const QColor corner = shown.pixelColor(0, 0);
+    if (translucent) {
+      EXPECT_EQ(corner.alpha(), 0);
+    } else {
+      EXPECT_EQ(corner.alpha(), 255);
+      EXPECT_NE(corner, QColor(Qt::black)) << "the corner is the border's";
+      writeScreenshot(menu.data(), "picture_quality_menu_opaque");
+    }
+    menu->close();
+    flushDeletes();
+
+    settle();
+    m_control->setScreenCaptureFrameMaximized(true);
+    screen_sharing_gui_impl::ToolBar* toolBar = m_control->detachedToolBar();
+    ASSERT_NE(toolBar, nullptr);
+    EXPECT_EQ(toolBar->roundsCorners(), translucent);
+    EXPECT_EQ(toolBar->testAttribute(Qt::WA_TranslucentBackground), translucent);
+    EXPECT_EQ(toolBar->testAttribute(Qt::WA_NoSystemBackground), translucent);
+    const QImage bar = toolBar->grab().toImage();
+    EXPECT_EQ(bar.pixelColor(0, 0).alpha(), translucent ? 1 : 255);
+    if (!translucent) writeScreenshot(toolBar, "detached_tool_bar_opaque");
+    m_control->setScreenCaptureFrameMaximized(false);
+    flushDeletes();
+  }
 }
 
 }  // namespace screen_sharing_menus_test

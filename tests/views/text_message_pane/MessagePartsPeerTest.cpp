@@ -189,6 +189,14 @@ class MessagePartsPeerTest : public HistoryPaneFixture {
     QObject::connect(stack->viewContext, &ViewContext::showRoomWidgetRequested, stack->viewContext,
                      [this](const ShowRoomWidgetTarget& target) { requests << target; });
   }
+  void seedWithStoredReactions(qint64 id, const TextMessageUserReactions& reactions, qint64 created) {
+    TextMessageProperties properties;
+    properties.mutableTextMessageReadTimestamps().insert(kAlice, created);
+    properties.mutableTextMessageUserReactions() = reactions;
+    peer->store().putTextMessage(TextMessage(id, kBob, kTeamRoom, 0, TextMessageType::Regular,
+                                             TextMarkupType::TextPlain, QStringLiteral("React to this"), properties,
+                                             created, created));
+  }
   void seedWithReactions(qint64 id, const QList<std::pair<qint64, QString>>& reactions, qint64 created) {
     TextMessageProperties properties;
     properties.mutableTextMessageReadTimestamps().insert(kAlice, created);
@@ -940,26 +948,47 @@ TEST_F(MessagePartsPeerTest, RefreshReusesPillsByEmoticonAndHidesUnknownOnes) {
             DpiInfo(&bar).dipToLogicalX(5));
 }
 
-// Groups of distinct emoticons the set draws, the first of each count given, users from 1000 on.
-TextMessageUserReactions reactionsOfCounts(const QList<int>& counts, const QStringList& extraTexts = {}) {
+// Distinct emoticons the set draws, in the set's order.
+QStringList drawnTexts(qsizetype count) {
   QStringList texts;
   for (const Emoticon* emoticon : EmoticonList::instance()->emoticonsAll()) {
-    if (texts.size() < counts.size() && !texts.contains(emoticon->unicodeText())) texts.append(emoticon->unicodeText());
+    if (texts.size() < count && !texts.contains(emoticon->unicodeText())) texts.append(emoticon->unicodeText());
   }
+  return texts;
+}
+
+// Groups stored in the order given, as a server may keep them, users from 1000 on.
+TextMessageUserReactions reactionsOfTexts(const QList<std::pair<QString, int>>& groups) {
   ArgList args;
-  args.appendInt32(int(counts.size() + extraTexts.size()));
+  args.appendInt32(int(groups.size()));
   qint64 user = 1000;
-  const auto appendGroup = [&](const QString& text, int count) {
+  for (const auto& [text, count] : groups) {
     args.appendString(text);
     args.appendInt32(count);
     for (int i = 0; i < count; ++i, ++user) {
       args.appendInt64(user);
       args.appendInt64(user);
     }
-  };
-  for (qsizetype i = 0; i < counts.size(); ++i) appendGroup(texts.at(i), counts.at(i));
-  for (const QString& text : extraTexts) appendGroup(text, 1);
+  }
   return TextMessageUserReactions::fromByteArray(args.data());
+}
+
+// Groups of distinct emoticons the set draws, the first of each count given, then one each of the
+// extra texts.
+TextMessageUserReactions reactionsOfCounts(const QList<int>& counts, const QStringList& extraTexts = {}) {
+  const QStringList texts = drawnTexts(counts.size());
+  QList<std::pair<QString, int>> groups;
+  for (qsizetype i = 0; i < counts.size(); ++i) groups.append({texts.at(i), counts.at(i)});
+  for (const QString& text : extraTexts) groups.append({text, 1});
+  return reactionsOfTexts(groups);
+}
+
+// One each of the set's first emoticons, in the order of these places.
+TextMessageUserReactions reactionsInOrder(const QList<int>& places) {
+  const QStringList texts = drawnTexts(*std::max_element(places.cbegin(), places.cend()) + 1);
+  QList<std::pair<QString, int>> groups;
+  for (const int place : places) groups.append({texts.at(place), 1});
+  return reactionsOfTexts(groups);
 }
 
 QStringList shownTexts(const ReactionsWidget& bar) {
@@ -970,7 +999,7 @@ QStringList shownTexts(const ReactionsWidget& bar) {
   return texts;
 }
 
-TEST_F(MessagePartsPeerTest, TheBarShowsTheMostChosenUpToItsBoundAndAChipCountingTheOthersTheSetDraws) {
+TEST_F(MessagePartsPeerTest, TheBarShowsTheFirstStoredUpToItsBoundAndAChipCountingTheOthersTheSetDraws) {
   seed(7320, kBob, localMorning(0), QStringLiteral("Many"));
   startAndLogin();
   openPane();
@@ -983,18 +1012,17 @@ TEST_F(MessagePartsPeerTest, TheBarShowsTheMostChosenUpToItsBoundAndAChipCountin
     TextMessageUserReactions reactions;
     int others;  // on the chip; 0: none
     int hidden;  // pills of emoticons the set lacks
-    int firstShownGroup;
   };
   const QList<Case> cases{
-      {"as many as the bound", reactionsOfCounts(QList<int>(kBound, 1)), 0, 0, 0},
-      {"one more", reactionsOfCounts(QList<int>(kBound + 1, 1)), 1, 0, 0},
-      {"and three the set lacks", reactionsOfCounts(QList<int>(kBound + 1, 1), {"x1", "x2", "x3"}), 1, 3, 0},
+      {"as many as the bound", reactionsOfCounts(QList<int>(kBound, 1)), 0, 0},
+      {"one more", reactionsOfCounts(QList<int>(kBound + 1, 1)), 1, 0},
+      {"and three the set lacks", reactionsOfCounts(QList<int>(kBound + 1, 1), {"x1", "x2", "x3"}), 1, 3},
       {"and three as other clients send them",
-       reactionsOfCounts(QList<int>(kBound, 1), {"\u2764\uFE0F", "\u2600\uFE0F", "\u270C\uFE0E"}), 3, 0, 0},
-      // One heart of two, the most chosen, in the form stored first; the last of the others goes.
-      {"and one emoticon in two forms", reactionsOfCounts(QList<int>(kBound, 1), {"\u2764\uFE0F", "\u2764"}), 1, 0,
-       kBound},
-      {"the most chosen stored last", reactionsOfCounts(lastChosenMost), 5, 0, kBound + 4},
+       reactionsOfCounts(QList<int>(kBound, 1), {"\u2764\uFE0F", "\u2600\uFE0F", "\u270C\uFE0E"}), 3, 0},
+      // One heart of two forms stored after the bound: one pill among the others.
+      {"and one emoticon in two forms", reactionsOfCounts(QList<int>(kBound, 1), {"\u2764\uFE0F", "\u2764"}), 1, 0},
+      // The count does not bring a pill forward: the bar keeps the stored order.
+      {"the most chosen stored last", reactionsOfCounts(lastChosenMost), 5, 0},
   };
   for (const Case& testCase : cases) {
     SCOPED_TRACE(testCase.name);
@@ -1003,7 +1031,8 @@ TEST_F(MessagePartsPeerTest, TheBarShowsTheMostChosenUpToItsBoundAndAChipCountin
     const QStringList shown = shownTexts(bar);
     ASSERT_EQ(shown.size(), std::min<qint64>(kBound, testCase.reactions.reactionGroupCount() - testCase.hidden));
     EXPECT_EQ(bar.reactionWidgets().size(), shown.size() + testCase.hidden);
-    EXPECT_EQ(shown.first(), testCase.reactions.emoticonUnicodeTextOfGroupAt(testCase.firstShownGroup));
+    for (qsizetype i = 0; i < shown.size(); ++i)
+      EXPECT_EQ(shown.at(i), testCase.reactions.emoticonUnicodeTextOfGroupAt(i)) << i;
     if (testCase.others == 0) {
       EXPECT_EQ(bar.moreReactionsWidget(), nullptr);
       continue;
@@ -1013,51 +1042,98 @@ TEST_F(MessagePartsPeerTest, TheBarShowsTheMostChosenUpToItsBoundAndAChipCountin
     EXPECT_EQ(bar.layout()->itemAt(bar.layout()->count() - 1)->widget(), bar.moreReactionsWidget());
   }
 
-  // A change keeps the pills it shows, and the layout up to the first place that differs.
+  // Pills of one emoji's forms are one, at the place of its first stored form, in that form.
+  {
+    const QStringList texts = drawnTexts(3);
+    const QString heartAsOthersSendIt = QStringLiteral("\u2764\uFE0F");
+    const QString heart = QStringLiteral("\u2764");
+    ReactionsWidget bar(messageWidget(7320)->needs(), nullptr);
+    bar.refresh(reactionsOfTexts(
+        {{texts.at(0), 1}, {heart, 1}, {texts.at(1), 4}, {heartAsOthersSendIt, 2}, {texts.at(2), 1}}));
+    ASSERT_EQ(bar.reactionWidgets().size(), 4);
+    EXPECT_EQ(shownTexts(bar), QStringList({texts.at(0), heart, texts.at(1), texts.at(2)}));
+    EXPECT_EQ(bar.reactionWidgets().at(1)->reactionsCount(), 3);
+  }
+
+  // The same groups in another order: the pills move with them, none made anew, and the layout
+  // stays up to the first place that differs.
   ReactionsWidget bar(messageWidget(7320)->needs(), nullptr);
-  bar.refresh(reactionsOfCounts(ones));
+  QList<int> inOrder;
+  for (int i = 0; i < kBound; ++i) inOrder.append(i);
+  bar.refresh(reactionsInOrder(inOrder));
   const QList<ReactionWidget*> before = bar.reactionWidgets();
-  QList<int> thirdChosenMore = ones;
-  thirdChosenMore[2] = 2;
-  bar.refresh(reactionsOfCounts(thirdChosenMore));
+  QList<int> thirdFirst = inOrder;
+  thirdFirst.move(2, 0);
+  bar.refresh(reactionsInOrder(thirdFirst));
   ASSERT_EQ(bar.reactionWidgets().size(), kBound);
   for (int i = 0; i < kBound; ++i) {
-    EXPECT_EQ(bar.reactionWidgets().at(i), before.at(i == 0 ? 2 : i < 3 ? i - 1 : i)) << i;
+    EXPECT_EQ(bar.reactionWidgets().at(i), before.at(thirdFirst.at(i))) << i;
     EXPECT_EQ(bar.layout()->itemAt(i)->widget(), bar.reactionWidgets().at(i)) << i;
   }
-  EXPECT_EQ(bar.reactionWidgets().at(0)->reactionsCount(), 2);
   const auto layoutItems = [&] {
     QList<QLayoutItem*> items;
     for (int i = 0; i < bar.layout()->count(); ++i) items.append(bar.layout()->itemAt(i));
     return items;
   };
   const QList<QLayoutItem*> items = layoutItems();
-  bar.refresh(reactionsOfCounts(thirdChosenMore));
+  bar.refresh(reactionsInOrder(thirdFirst));
   EXPECT_EQ(layoutItems(), items) << "the same order leaves the layout alone";
-  // One of the others chosen twice comes second: the first place stays, the pills after it move
-  // one on, the last pill goes. The items from the second place on are made anew, so what is
+  // A new group stored second: the first place stays, the pills after it move one on, the last
+  // pill goes to the others. The items from the second place on are made anew, so what is
   // compared there is the pill each place holds: a freed item's address may be the new one's.
-  QList<int> lastChosenTwice = thirdChosenMore;
-  lastChosenTwice.last() = 2;
-  QPointer<ReactionWidget> dropped = before.at(kBound - 1);
+  QList<int> newSecond = thirdFirst;
+  newSecond.insert(1, kBound);
+  QPointer<ReactionWidget> dropped = before.at(thirdFirst.last());
   const QPointer<QWidget> first = items.at(0)->widget();
   const QPointer<QWidget> second = items.at(1)->widget();
-  bar.refresh(reactionsOfCounts(lastChosenTwice));
+  bar.refresh(reactionsInOrder(newSecond));
   EXPECT_EQ(bar.layout()->itemAt(0), items.at(0)) << "the first place's item stays in the layout";
   EXPECT_EQ(bar.layout()->itemAt(0)->widget(), first.data());
   ASSERT_FALSE(second.isNull());
   EXPECT_NE(bar.layout()->itemAt(1)->widget(), second.data());
   EXPECT_EQ(bar.layout()->itemAt(2)->widget(), second.data());
-  EXPECT_EQ(bar.reactionWidgets().at(1)->emoticonUnicodeText(),
-            reactionsOfCounts(lastChosenTwice).emoticonUnicodeTextOfGroupAt(kBound + 4));
+  EXPECT_EQ(bar.reactionWidgets().at(1)->emoticonUnicodeText(), drawnTexts(kBound + 1).last());
   EXPECT_TRUE(dropped.isNull());
-  EXPECT_EQ(bar.moreReactionsWidget()->text(), QStringLiteral("+5"));
+  EXPECT_EQ(bar.moreReactionsWidget()->text(), QStringLiteral("+1"));
 
   // Down to the bound, the chip of the others hides.
   bar.refresh(reactionsOfCounts(QList<int>(kBound, 1)));
   ASSERT_NE(bar.moreReactionsWidget(), nullptr);
   EXPECT_TRUE(bar.moreReactionsWidget()->isHidden());
   EXPECT_EQ(bar.reactionWidgets().size(), kBound);
+}
+
+// A heart stored as ❤ by one colleague before ❤️ by two: the pill and the message's menu both join
+// in the form stored first, so that whichever the user takes, the same reaction is sent.
+TEST_F(MessagePartsPeerTest, ThePillAndTheMenuJoinOneEmojiInTheFormStoredFirst) {
+  const QString heart = QStringLiteral("\u2764");
+  const QString heartAsOthersSendIt = QStringLiteral("\u2764\uFE0F");
+  const TextMessageUserReactions stored = reactionsOfTexts({{heart, 1}, {heartAsOthersSendIt, 2}});
+  seedWithStoredReactions(7350, stored, localMorning(0));
+  seedWithStoredReactions(7351, stored, localMorning(0) + 1);
+  startAndLogin();
+  openPane();
+  const auto mineAtTheServer = [&](qint64 id) {
+    return peer->store().textMessage(id).properties().textMessageUserReactions().reactionBy(kAlice).emoticonUnicodeText();
+  };
+
+  auto* bar = qobject_cast<ReactionsWidget*>(bubble(7350)->reactions());
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->reactionWidgets().size(), 1);
+  ReactionWidget* pill = bar->reactionWidgets().first();
+  EXPECT_EQ(pill->emoticonUnicodeText(), heart);
+  EXPECT_EQ(pill->reactionsCount(), 3);
+  QTest::mouseClick(pill, Qt::LeftButton, {}, pill->rect().center());
+  ASSERT_TRUE(waitFor([&] { return !mineAtTheServer(7350).isEmpty(); }));
+  EXPECT_EQ(mineAtTheServer(7350), heart);
+
+  const Emoticon* redHeart = EmoticonList::instance()->emoticonByUnicodeCharacter(heart);
+  ASSERT_NE(redHeart, nullptr);
+  TextMessageContextMenu* menu =
+      TextMessageContextMenu::popup(messageWidget(7351)->needs(), bubble(7351), QString(), QUrl(), QImage());
+  menu->onReactionSelected(redHeart);
+  ASSERT_TRUE(waitFor([&] { return !mineAtTheServer(7351).isEmpty(); }));
+  EXPECT_EQ(mineAtTheServer(7351), heart);
 }
 
 TEST_F(MessagePartsPeerTest, TheListOfTheOtherReactionsFollowsTheMessageAndClosesWithItsBarOrWhenNoneAreLeft) {

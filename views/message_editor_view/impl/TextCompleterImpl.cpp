@@ -335,9 +335,10 @@ void TextCompleterImpl::onCompletionSelected(qint64 userId) {
   const User user = m_viewContext->model()->engine()->userEngine()->findUserByUserId(userId);
   const int start = m_completionStart;
   const bool insert = !user.isNull() && m_matchingUserIds.contains(userId) && !user.userName().isEmpty();
-  // Hidden first: the editor moves its cursor while completing and asks again.
-  cancelCompletion();
   if (insert) emit complete(start, user.userName());
+  // Hidden last: the editor moves its cursor while completing and asks again, which shows the
+  // list anew on the completed name.
+  cancelCompletion();
 }
 
 void TextCompleterImpl::onEngineEvent(const EngineEvent& event) {

@@ -12,6 +12,7 @@
 #include "look/FontUtil.h"
 #include "look/MPalette.h"
 #include "views/screen_sharing_gui/impl/ScreenSharingControlImpl.h"
+#include "views/screen_sharing_gui/impl/Translucency.h"
 #include "widgets/event_watchers/MPaletteWatcher.h"
 
 namespace screen_sharing_gui_impl {
@@ -24,13 +25,14 @@ constexpr int kContextMenuCornerRadiusInDip = 8;
 ContextMenuBase::ContextMenuBase(ScreenSharingControlImpl* control) : PileWidget(control), m_control(control) {
   setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
   setAttribute(Qt::WA_DeleteOnClose);
-  setAttribute(Qt::WA_TranslucentBackground);
+  const bool isTranslucent = showsTranslucentWindows(control);
+  if (isTranslucent) setAttribute(Qt::WA_TranslucentBackground);
   // The menu is the control's child: it paints in the control's colours.
   new MPaletteWatcher(this);
   QFont menuFont = QApplication::font();
   FontUtil::scaleFontSize(1.25, &menuFont);
   setFont(menuFont);
-  setGraphicsEffect(new ContextMenuRoundedCornersEffect(this));
+  setGraphicsEffect(new ContextMenuRoundedCornersEffect(this, isTranslucent));
   const DpiInfo dpi(this);
   viewport()->setContentsMargins(0, dpi.dipToLogicalY(4), 0, dpi.dipToLogicalY(4));
   connect(control, &QObject::destroyed, this, &QWidget::close);
@@ -70,8 +72,8 @@ void ContextMenuBase::popup() {
   setGeometry(rect);
 }
 
-ContextMenuRoundedCornersEffect::ContextMenuRoundedCornersEffect(PileWidget* pileWidget)
-    : QGraphicsEffect(pileWidget), m_pileWidget(pileWidget) {}
+ContextMenuRoundedCornersEffect::ContextMenuRoundedCornersEffect(PileWidget* pileWidget, bool roundsCorners)
+    : QGraphicsEffect(pileWidget), m_pileWidget(pileWidget), m_roundsCorners(roundsCorners) {}
 
 QColor ContextMenuRoundedCornersEffect::premultiplied(const QColor& color) {
   const int alpha = color.alpha();
@@ -97,7 +99,7 @@ void ContextMenuRoundedCornersEffect::draw(QPainter* painter) {
   const MPalette* palette = MPalette::instance(m_pileWidget);
   const double w = m_pileWidget->width();
   const double h = m_pileWidget->height();
-  const double radius = DpiInfo(m_pileWidget).dipToLogicalX(kContextMenuCornerRadiusInDip);
+  const double radius = m_roundsCorners ? DpiInfo(m_pileWidget).dipToLogicalX(kContextMenuCornerRadiusInDip) : 0.0;
   const double ratio = m_pileWidget->devicePixelRatioF();
   const double p = 1.0 / ratio;
   painter->save();
@@ -140,8 +142,10 @@ void ContextMenuRoundedCornersEffect::draw(QPainter* painter) {
     }
   }
 
-  painter->setCompositionMode(QPainter::CompositionMode_DestinationIn);
-  painter->drawImage(QPointF(0, 0), createMask(QSize(int(w), int(h)), ratio, radius));
+  if (m_roundsCorners) {
+    painter->setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    painter->drawImage(QPointF(0, 0), createMask(QSize(int(w), int(h)), ratio, radius));
+  }
   painter->restore();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The base of the sharing control's two pop-up menus: a list of rows in a frameless pop-up with
-// rounded corners and hairlines between the rows. A menu deletes itself when it closes.
+// rounded corners and hairlines between the rows. A menu deletes itself when it closes. On a
+// screen that shows no translucent windows (X11 without a compositing manager) the corners it
+// would leave transparent would show black: there the menu is opaque, with square corners.
 #include <QGraphicsEffect>
 
 #include "widgets/pile_widget/PileWidget.h"
@@ -30,7 +32,9 @@ class ContextMenuRoundedCornersEffect : public QGraphicsEffect {
   Q_OBJECT
 
  public:
-  explicit ContextMenuRoundedCornersEffect(PileWidget* pileWidget);
+  // Without rounded corners it paints the same menu square and opaque.
+  ContextMenuRoundedCornersEffect(PileWidget* pileWidget, bool roundsCorners = true);
+  bool roundsCorners() const { return m_roundsCorners; }
 
   // Opaque, with the colour's channels scaled by its alpha.
   static QColor premultiplied(const QColor& color);
@@ -42,6 +46,7 @@ class ContextMenuRoundedCornersEffect : public QGraphicsEffect {
 
  private:
   PileWidget* m_pileWidget;
+  bool m_roundsCorners;
 };
 
 }  // namespace screen_sharing_gui_impl

@@ -16,6 +16,7 @@
 #include "views/screen_sharing_gui/impl/Msg.h"
 #include "views/screen_sharing_gui/impl/ScreenSharingActions.h"
 #include "views/screen_sharing_gui/impl/ScreenSharingControlImpl.h"
+#include "views/screen_sharing_gui/impl/Translucency.h"
 #include "widgets/mlabel/MLabel.h"
 
 namespace screen_sharing_gui_impl {
@@ -73,8 +74,13 @@ ToolBar::ToolBar(ScreenSharingControlImpl* control, bool detached, QWidget* pare
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint);
   }
   setAttribute(Qt::WA_MacAlwaysShowToolWindow);
-  setAttribute(Qt::WA_NoSystemBackground);
-  setAttribute(Qt::WA_TranslucentBackground);
+  // A window of its own with its corners left transparent would show them black where the screen
+  // shows no translucent windows: there it is opaque and square.
+  m_roundsCorners = !detached || showsTranslucentWindows(control);
+  if (m_roundsCorners) {
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_TranslucentBackground);
+  }
   // The target picker never offers the tool bar for sharing.
   setProperty("excludedFromCapturableWindowsList", true);
   setMouseTracking(true);
@@ -190,6 +196,10 @@ void ToolBar::refreshTitleText() {
 void ToolBar::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (!m_detached) {
+    painter.fillRect(rect(), m_control->frameColor());
+    return;
+  }
+  if (!m_roundsCorners) {
     painter.fillRect(rect(), m_control->frameColor());
     return;
   }

@@ -50,6 +50,8 @@ class ToolBar : public QWidget {
   ToolBar(ScreenSharingControlImpl* control, bool detached, QWidget* parent);
 
   bool isDetached() const { return m_detached; }
+  // Detached, on a screen that shows no translucent windows, it is square and opaque.
+  bool roundsCorners() const { return m_roundsCorners; }
   void refreshTitleText();
   void adjustControls();
   void adjustSizeConstraints();
@@ -76,6 +78,7 @@ class ToolBar : public QWidget {
 
   ScreenSharingControlImpl* m_control;
   bool m_detached;
+  bool m_roundsCorners = true;
   ToolBarButtonStyle* m_style;
   MLabel* m_titleLabel;
   ToolBarButton* m_screenSharingButton;

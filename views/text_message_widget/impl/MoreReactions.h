@@ -1,6 +1,6 @@
 #pragma once
 // The reactions a message's bar has no room for: the chip at the bar's end that counts them
-// ("+N"), and the list that shows their pills when it is clicked, the most chosen first. The
+// ("+N"), and the list that shows their pills when it is clicked, in the stored order. The
 // list's pills act as the bar's do.
 #include <QWidget>
 

@@ -17,7 +17,7 @@ void ReactionPills::show(const TextMessageUserReactions& reactions, const QList<
   m_pills.clear();
   m_pills.reserve(shown.size());
   for (const ShownReaction& reaction : shown) {
-    // The pill's own form is that of its most chosen group: the one a user without a reaction joins.
+    // The pill's own form is that of its first stored group: the one a user without a reaction joins.
     const QString text = reactions.emoticonUnicodeTextOfGroupAt(reaction.groupIndexes.first());
     const QString key = reaction.emoticon ? reaction.emoticon->unicodeText() : text;
     bool isMine = false;

@@ -2,8 +2,8 @@
 // The reactions under a message's text: one pill per emoticon with the number of users who chose
 // it in any form of its emoji, marked when the user's own reaction is that emoticon. A click sets
 // or removes the user's reaction on the server; the context-menu gesture shows who reacted. The
-// bar shows the most chosen ones up to a bound and a chip that counts the others and lists them
-// on a click.
+// bar shows the first ones in the stored order up to a bound and a chip that counts the others and
+// lists them on a click.
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -26,8 +26,8 @@ class ReactionWidget : public ClickableWidgetBase {
  public:
   ReactionWidget(TextMessageWidgetNeeds* needs, const QString& emoticonUnicodeText, QWidget* parent);
 
-  // The form of the emoji that a user without a reaction here sends: that of the pill's most chosen
-  // group. Another form of the same emoticon only; the emoticon stays.
+  // The form of the emoji that a user without a reaction here sends: that of the pill's first stored
+  // group, which the message's menu sends too. Another form of the same emoticon only; the emoticon stays.
   const QString& emoticonUnicodeText() const { return m_emoticonUnicodeText; }
   void setEmoticonUnicodeText(const QString& text) { m_emoticonUnicodeText = text; }
   // Whether a reaction of this text belongs to the pill: its own form, or another the emoticon set

@@ -3,15 +3,11 @@
 #include <QHash>
 #include <QString>
 
-#include <algorithm>
-
 #include "model_types/TextMessageUserReactions.h"
 
 namespace text_message_widget_impl {
 
 namespace {
-
-bool isMoreChosen(const ShownReaction& a, const ShownReaction& b) { return a.reactionCount > b.reactionCount; }
 
 // The pills in the stored order of their first group, each with its groups in the stored order.
 QList<ShownReaction> pillsByEmoticon(const TextMessageUserReactions& reactions,
@@ -36,26 +32,11 @@ QList<ShownReaction> pillsByEmoticon(const TextMessageUserReactions& reactions,
   return pills;
 }
 
-// The most chosen first, equals in the order given.
-template <typename T, typename MoreChosen>
-void rank(QList<T>& items, MoreChosen moreChosen) {
-  // Every change of the reactions sorts them so: a message read with thousands sorts none.
-  if (!std::is_sorted(items.cbegin(), items.cend(), moreChosen))
-    std::stable_sort(items.begin(), items.end(), moreChosen);
-}
-
 }  // namespace
 
 ShownReactions shownReactions(const TextMessageUserReactions& reactions, int bound,
                               const std::function<const Emoticon*(const QString&)>& drawnAs) {
   QList<ShownReaction> pills = pillsByEmoticon(reactions, drawnAs);
-  for (ShownReaction& pill : pills) {
-    if (pill.groupIndexes.size() < 2) continue;
-    rank(pill.groupIndexes, [&](qint64 a, qint64 b) {
-      return reactions.reactionGroupAt(a).reactionCount() > reactions.reactionGroupAt(b).reactionCount();
-    });
-  }
-  rank(pills, &isMoreChosen);
   ShownReactions shown;
   int drawnInBar = 0;
   int hiddenInBar = 0;

@@ -18,18 +18,17 @@ namespace text_message_widget_impl {
 struct ShownReaction {
   // Null for a text the set cannot draw (its pill stays hidden).
   const Emoticon* emoticon = nullptr;
-  // Indices into the reactions, the most chosen form first; among forms chosen equally often, in
-  // the stored order.
+  // Indices into the reactions in the stored order: the first is the form the pill sends, as the
+  // message's menu does.
   QList<qint64> groupIndexes;
   // The users of all its groups.
   qint64 reactionCount = 0;
 };
 
-// Both the most chosen first; among pills chosen equally often, in the stored order of their first
-// group (which the server keeps by count).
+// Both in the stored order of each pill's first group.
 struct ShownReactions {
-  // The pills in the bar: the most chosen ones the emoticon set draws, up to the bound, and as
-  // many of those it cannot draw (their pills stay hidden).
+  // The pills in the bar: the first ones the emoticon set draws, up to the bound, and as many of
+  // those it cannot draw (their pills stay hidden).
   QList<ShownReaction> inBar;
   // The other pills the emoticon set draws.
   QList<ShownReaction> rest;

@@ -51,10 +51,8 @@ DataProcessingSpeedMeter* downloadSpeedMeterOf(qint64 attachmentId, ViewContext*
   return downloader ? downloader->speedMeter() : nullptr;
 }
 
-// A failed download is tried again with the same click.
 bool isClickableState(AttachmentStateEx state) {
-  return state == ReadyForDownloadFromServerToClient || state == DownloadedFromServerToClient ||
-         state == DownloadFromServerToClientFailed;
+  return state == ReadyForDownloadFromServerToClient || state == DownloadedFromServerToClient;
 }
 
 Attachment findAttachmentForWidget(qint64 attachmentId, ViewContext* ctx) {
@@ -113,10 +111,8 @@ void AttachmentStateWidget::onAttachmentStateChanged(AttachmentStateEx state) {
     case UploadFromClientToServerFailed:
     case ChecksumVerificationOnServerSideMismatch:
     case ChecksumVerificationOnServerSideFailed:
-      setCurrentControl(createButton(Glyphs::circleExclamation(), kFailedButtonName, false));
-      return;
     case DownloadFromServerToClientFailed:
-      setCurrentControl(createButton(Glyphs::circleExclamation(), kFailedButtonName, true));
+      setCurrentControl(createButton(Glyphs::circleExclamation(), kFailedButtonName, false));
       return;
     case ReadyForDownloadFromServerToClient:
       setCurrentControl(createButton(Glyphs::download(), kDownloadAttachmentButtonName, true));
