@@ -935,7 +935,15 @@ TEST_F(FullDiskBurstTest, ADownloadClickedTwiceOnAFullDiskIsToldInWordsOnceAndWr
       ASSERT_TRUE(waitUntil([&] { return (button = stateButtonOf(watcher)) != nullptr; }));
       // No room for the file either.
       test_support::FileSizeLimit fullDisk(0);
-      QTest::mouseClick(button, Qt::LeftButton);
+      if (click == 0) {
+        QTest::mouseClick(button, Qt::LeftButton);
+      } else {
+        // The failed download's mark is only a mark: the second try is a download of its own.
+        QTest::mouseClick(button, Qt::LeftButton);
+        nextTurns();
+        EXPECT_EQ(triesEnded, 1) << "the error mark started a download";
+        attachment_widget_impl::AttachmentDownloadHelper(attachment.attachmentId(), mainWidget->viewContext()).run();
+      }
       EXPECT_TRUE(waitUntil(
           [&] {
             return triesEnded == click + 1 &&

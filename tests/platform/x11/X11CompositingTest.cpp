@@ -41,9 +41,12 @@ TEST_F(X11Compositing, TranslucentWindowsShowOnlyWhileACompositingManagerOwnsThe
   ASSERT_NE(atom, nullptr);
   xcb_set_selection_owner(manager, window, atom->atom, XCB_CURRENT_TIME);
   std::free(xcb_get_selection_owner_reply(manager, xcb_get_selection_owner(manager, atom->atom), nullptr));
-  EXPECT_FALSE(system->showsTranslucentWindows(nullptr));
+  EXPECT_TRUE(system->showsTranslucentWindows(nullptr));
 
-  // The manager gone, its selection goes with it.
+  // The manager lets go of its selection, as one that ends does (a round trip makes sure the
+  // server has taken it).
+  xcb_set_selection_owner(manager, XCB_NONE, atom->atom, XCB_CURRENT_TIME);
+  std::free(xcb_get_selection_owner_reply(manager, xcb_get_selection_owner(manager, atom->atom), nullptr));
   std::free(atom);
   xcb_disconnect(manager);
   QWidget probe;
