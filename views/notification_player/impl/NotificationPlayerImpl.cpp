@@ -167,8 +167,7 @@ bool NotificationPlayerImpl::isNudgeAcceptable(const NudgeEvent& event) const {
 
 PresenceStatus NotificationPlayerImpl::myPresenceStatus() const {
   Model* model = m_viewContext->model();
-  if (CUser* me = model->userPool()->getOrCreateKnownCUser(model->myUserId())) return me->presenceStatus();
-  return PresenceStatus::Undefined;
+  return model->userPool()->getOrCreateCUser(model->myUserId())->presenceStatus();
 }
 
 }  // namespace notification_player_impl
