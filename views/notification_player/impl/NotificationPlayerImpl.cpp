@@ -149,10 +149,6 @@ void NotificationPlayerImpl::onNudgeEvent(const NudgeEvent& event) const {
 bool NotificationPlayerImpl::isNudgeAcceptable(const NudgeEvent& event) const {
   Model* model = m_viewContext->model();
   const qint64 myUserId = model->myUserId();
-  if (event.senderUserId() == myUserId) {
-    qWarning() << "Nudge from my own user dropped:" << event.toString();
-    return false;
-  }
   if (model->engine()->roomEngine()->findRoomByRoomId(event.roomId()).isNull()) {
     qWarning() << "Nudge for a room that is not stored dropped:" << event.toString();
     return false;
