@@ -1,7 +1,8 @@
 #pragma once
 // The runtime users of a model, at most one per user id, created on first request. Ids that come
-// from the server are given one only when the client can know the user (my user and members of a
-// stored room, getOrCreateKnownCUser), so that they cannot grow the pool without bound.
+// from the server are given one only when the client can know the user (my user, members of a
+// stored room and every stored user, getOrCreateKnownCUser), so that they cannot grow the pool
+// without bound.
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -24,8 +25,8 @@ class UserPool : public QObject {
   // Model::modelEvent); never null. Views ask for the users they show, also before my user is
   // known.
   CUser* getOrCreateCUser(qint64 userId);
-  // As getOrCreateCUser for an id the server named, but null, with a log line, when the id cannot
-  // be a runtime user (canBeCUser) and has none yet.
+  // As getOrCreateCUser for an id the server named, but null, with a log line, when the id is
+  // neither one that canBeCUser admits nor a stored user, and has no runtime user yet.
   CUser* getOrCreateKnownCUser(qint64 userId);
   // The runtime users of many ids at once, as a room's members arriving together need them: those
   // missing are created and announced by one CUserCreatedModelEvent for them all.
@@ -45,6 +46,7 @@ class UserPool : public QObject {
   void modelEvent(const ModelEvent& event);
 
  private:
+  bool isStoredUser(qint64 userId) const;
   // Creates the runtime user and puts it in the pool; announces nothing.
   CUser* insertCUser(qint64 userId);
 

@@ -1,8 +1,8 @@
 #pragma once
-// Chooses the mark of one user: the account state for a suspended account or one being deleted,
-// else the presence the model knows, else (user not stored, or no runtime user for it) the
-// undefined presence. Follows the user's presence and account changes; changed() tells that the
-// icon is another one. User id -1 stands for my own user, looked up anew at every use.
+// Chooses the mark of one user: the undefined presence for a user who is not stored, the account
+// state for a suspended account or one being deleted, else the presence the model knows (undefined
+// until the server told it). Follows the user's presence and account changes; changed() tells that
+// the icon is another one. User id -1 stands for my own user, looked up anew at every use.
 #include <QObject>
 
 #include "look/SvgIcon.h"

@@ -5,11 +5,13 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/UserEngine.h"
 #include "engine/UserToRoomRelationEngine.h"
 #include "model/CUser.h"
 #include "model/Model.h"
 #include "model/ModelEvents.h"
 #include "model/impl/OnlineUsersWatcherIndex.h"
+#include "model_types/User.h"
 #include "model_types/UserToRoomRelationSet.h"
 
 UserPool::UserPool(Model* model) : QObject(model), m_model(model) {}
@@ -25,8 +27,10 @@ CUser* UserPool::getOrCreateCUser(qint64 userId) {
 CUser* UserPool::getOrCreateKnownCUser(qint64 userId) {
   if (CUser* existing = m_cUsers.value(userId))
     return existing;
-  if (!canBeCUser(userId)) {
-    qWarning() << "No runtime user for userId=" << userId << "(neither my user nor a member of a stored room)";
+  // A stored user may have one too: an administrator's client stores the whole company, most of
+  // whom share no room with my user, and shows their presence.
+  if (!canBeCUser(userId) && !isStoredUser(userId)) {
+    qWarning() << "No runtime user for userId=" << userId << "(neither my user nor a stored user)";
     return nullptr;
   }
   return getOrCreateCUser(userId);
@@ -86,6 +90,11 @@ bool UserPool::canBeCUser(qint64 userId) const {
     return true;
   // The memberships as stored, not a set of their rooms made to be looked at once.
   return !m_model->engine()->userToRoomRelationEngine()->userToRoomRelationsByUserId(userId).isEmpty();
+}
+
+bool UserPool::isStoredUser(qint64 userId) const {
+  // The storage cache holds the user table in memory: a look-up, not a query.
+  return !m_model->engine()->userEngine()->findUserByUserId(userId).isNull();
 }
 
 #include "model/moc_UserPool.cpp"

@@ -62,22 +62,25 @@ TEST_F(PoolsTest, AUserIsCreatedOnceAndAnnouncedOnTheModelAfterItIsInThePool) {
   EXPECT_TRUE(first->pingScores().isEmpty());
 }
 
-// Ids the server names get a runtime user only for my user and members of stored rooms; a view asks
-// for the users it shows and always gets one.
-TEST_F(PoolsTest, OnlyMyUserAndMembersOfStoredRoomsGetARuntimeUserForAnIdTheServerNamed) {
+// Ids the server names get a runtime user only for my user, members of stored rooms and other
+// stored users (an administrator's colleagues who share no room with my user); a view asks for the
+// users it shows and always gets one.
+TEST_F(PoolsTest, OnlyMyUserAndStoredUsersGetARuntimeUserForAnIdTheServerNamed) {
   const struct {
     qint64 userId;
+    bool isMemberOrMe;
     bool allowed;
-  } cases[] = {{1, true}, {2, true}, {3, true}, {4, false}, {99, false}, {-1, false}};
+  } cases[] = {{1, true, true}, {2, true, true}, {3, true, true}, {4, false, true}, {99, false, false},
+               {-1, false, false}};
   for (const auto& c : cases) {
     clearEvents();
     LogCapture log;
-    EXPECT_EQ(users()->canBeCUser(c.userId), c.allowed) << c.userId;
+    EXPECT_EQ(users()->canBeCUser(c.userId), c.isMemberOrMe) << c.userId;
     EXPECT_EQ(users()->getOrCreateKnownCUser(c.userId) != nullptr, c.allowed) << c.userId;
     EXPECT_EQ(countOf(ModelEventType::CUserCreated), c.allowed ? 1 : 0) << c.userId;
     EXPECT_EQ(log.contains(QtWarningMsg, "No runtime user for userId="), !c.allowed) << c.userId;
   }
-  EXPECT_EQ(users()->cUsers().size(), 3);
+  EXPECT_EQ(users()->cUsers().size(), 4);
 
   clearEvents();
   CUser* shown = users()->getOrCreateCUser(99);
@@ -85,10 +88,12 @@ TEST_F(PoolsTest, OnlyMyUserAndMembersOfStoredRoomsGetARuntimeUserForAnIdTheServ
   EXPECT_EQ(countOf(ModelEventType::CUserCreated), 1);
   EXPECT_EQ(users()->getOrCreateKnownCUser(99), shown) << "a runtime user once made is found";
 
-  // The pools follow the stored memberships: joining a room makes a user possible, and a runtime
-  // user once made stays when its memberships go.
-  addMember(4, 10);
-  EXPECT_NE(users()->getOrCreateKnownCUser(4), nullptr);
+  // The pools follow the stored users: a user stored later may have one, and a runtime user once
+  // made stays when the user goes.
+  LogCapture log;
+  EXPECT_EQ(users()->getOrCreateKnownCUser(5), nullptr);
+  createUser(5, QStringLiteral("erin"));
+  EXPECT_NE(users()->getOrCreateKnownCUser(5), nullptr);
   m_engine->userToRoomRelationEngine()->deleteUserToRoomRelationByUserIdAndRoomId(3, 10);
   EXPECT_FALSE(users()->canBeCUser(3));
   EXPECT_NE(users()->getOrCreateKnownCUser(3), nullptr);

@@ -92,10 +92,7 @@ QString TypingStatusPane::composeWhoIsTypingText() const {
     qCritical().noquote() << EngineError::msgRoomNotFoundByRoomId(m_roomId);
     return QString();
   }
-  // The pool gives no runtime room for a room my user is not a member of: nobody types then.
-  CRoom* room = m_model->roomPool()->getOrCreateKnownCRoom(m_roomId);
-  if (!room)
-    return QString();
+  CRoom* room = m_model->roomPool()->getOrCreateCRoom(m_roomId);
   QStringList names;
   const QList<qint64> typingUserIds = room->remoteTypingStates()->typingUsers().keys();
   for (qint64 userId : typingUserIds) {

@@ -36,11 +36,12 @@ SvgIcon UserPresenceIcon::chooseIcon() const {
   const User user = m_model->engine()->userEngine()->findUserByUserId(targetUserId);
   if (user.isNull())
     return resources.presenceStatusIcon(PresenceStatus::Undefined);
-  // The pool refuses ids it cannot know; such a user shows as undefined.
-  const CUser* cUser = m_model->userPool()->getOrCreateKnownCUser(targetUserId);
+  // Made here when missing, so that the server is asked for the presence of a colleague whom
+  // nothing else follows (one who shares no room with my user).
+  const CUser* cUser = m_model->userPool()->getOrCreateCUser(targetUserId);
   if (user.status() != UserStatus::Active)
     return resources.userStatusIcon(user.status());
-  return resources.presenceStatusIcon(cUser ? cUser->presenceStatus() : PresenceStatus::Undefined);
+  return resources.presenceStatusIcon(cUser->presenceStatus());
 }
 
 void UserPresenceIcon::onModelEvent(const ModelEvent& modelEvent) {

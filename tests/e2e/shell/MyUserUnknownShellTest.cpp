@@ -2,7 +2,8 @@
 // is stored under (the server takes the login, the local data knows the user as "alice"). While it
 // is logged in its own user is the one the server named; once the connection drops no stored user
 // carries the login name, and its own user is unknown again. The room it shows, its history (an
-// issue's number among it) and the room filter's counts stay usable then, and at the next start.
+// issue's number among it), the room filter's counts and a search of the room stay usable then, and
+// at the next start.
 #include <QTest>
 
 #include "PeerShellFixture.h"
@@ -19,6 +20,7 @@
 #include "views/navigation_pane/NavigationPaneRegistration.h"
 #include "views/room_widget/RoomWidgetRegistration.h"
 #include "views/room_widget/RoomWidgetSlots.h"
+#include "views/search_view_kit/impl/SearchHelper.h"
 #include "model/RoomPool.h"
 
 namespace shell_test {
@@ -80,6 +82,14 @@ class MyUserUnknownShellTest : public PeerShellFixture {
     nextTurns();
   }
 
+  // A search of the room shown finds each of its messages.
+  void searchTheRoomShown(MainWidget* mainWidget) {
+    search_view_kit_impl::SearchHelper search(mainWidget->viewContext(), nullptr);
+    search.requestSearch(QStringLiteral("Message number"), true, {kGeneralRoomId});
+    EXPECT_TRUE(waitUntil([&] { return !search.isProcessing(); }, 20'000));
+    EXPECT_EQ(search.searchResultsCount(), 12);
+  }
+
   PeerAuthorityTrust authorityTrust{PeerCertificates::forTestRun().authorityCertificate()};
 };
 
@@ -96,6 +106,7 @@ TEST_F(MyUserUnknownShellTest, TheRoomShownStaysUsableWhileMyUserIsUnknown) {
   ASSERT_TRUE(waitUntil([&] { return !mainWidget->viewContext()->network()->isLoggedIn(); }, 20'000));
   ASSERT_EQ(mainWidget->viewContext()->model()->myUserId(), -1) << "no stored user is named as the login";
   scrollBackAndFilter(mainWidget, room);
+  searchTheRoomShown(mainWidget);
 
   // The next start, with the server still away.
   delete window.data();
@@ -111,6 +122,7 @@ TEST_F(MyUserUnknownShellTest, TheRoomShownStaysUsableWhileMyUserIsUnknown) {
   ASSERT_EQ(mainWidget->viewContext()->model()->myUserId(), -1);
   ASSERT_TRUE(waitUntil([&] { return showsAtTheBottom(historyOf(room), 111); }, 20'000));
   scrollBackAndFilter(mainWidget, room);
+  searchTheRoomShown(mainWidget);
 }
 
 }  // namespace my_user_unknown

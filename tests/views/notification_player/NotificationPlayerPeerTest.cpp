@@ -290,7 +290,7 @@ TEST_F(NotificationPlayerPeerTest, NudgeFollowsTheSettingsOfMyPresenceStatus) {
       {"no shake", PresenceStatus::BusyWorking, true, true, false, kTeamRoom, kBob, false, 1, 1, true},
       {"area full", PresenceStatus::Available, true, true, true, kSideRoom, kBob, true, 1, 0, true},
       {"muted room", PresenceStatus::Available, true, true, true, kMutedRoom, kBob, false, 0, 0, false},
-      {"from myself", PresenceStatus::Available, true, true, true, kSideRoom, kAlice, false, 0, 0, false},
+      {"from myself", PresenceStatus::Available, true, true, true, kSideRoom, kAlice, false, 1, 1, true},
       {"room not stored", PresenceStatus::Available, true, true, true, kUnknownRoom, kBob, false, 0, 0, false},
   };
   const auto shown = recordShownRooms();

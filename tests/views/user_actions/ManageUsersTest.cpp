@@ -1,16 +1,22 @@
 // The manage-users window over a profile stack logged in to the protocol peer: the column count
 // follows the width, 23 users fill five columns row by row with a short last row packed left, a
 // search narrows the grid to highlighted matches and clearing it restores the full order, a click
-// on a card opens that user's menus, and the window opens once per profile, for active
-// administrators only.
+// on a card opens that user's menus, every card's mark shows the presence the server tells (of
+// colleagues who share no room with the viewer too), and the window opens once per profile, for
+// active administrators only.
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
 #include <QTest>
 
 #include "look/DpiInfo.h"
+#include "model_types/PresenceStatus.h"
+#include "protocol/PresenceStatusChangedEvent.h"
 #include "support/Screenshot.h"
 #include "tests/view_util/RecordingMenuMaker.h"
+#include "view_util/UserPresenceIcon.h"
+#include "view_util/UserPresenceIndicatorWidget.h"
+#include "view_util/ViewUtilResources.h"
 #include "tests/views/user_actions/UserActionsTestSupport.h"
 #include "views/user_actions/UserActions.h"
 #include "views/user_actions/impl/AsyncUserSorter.h"
@@ -31,6 +37,10 @@ using user_actions_impl::UserTableWidget;
 using view_util_test::nextTurns;
 using view_util_test::RecordingMenuMaker;
 
+// Stored for the administrator, in no room with her.
+constexpr qint64 kFirstMemberId = 1101;
+constexpr qint64 kSecondMemberId = 1102;
+
 class ManageUsersPeerTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -42,6 +52,9 @@ class ManageUsersPeerTest : public ::testing::Test {
                                         QStringLiteral("Member %1").arg(i, 2, 10, QLatin1Char('0')), UserStatus::Active,
                                         false));
     }
+    peer->store().setPresenceStatus(kBobId, PresenceStatus::BusyWorking);
+    peer->store().setPresenceStatus(kFirstMemberId, PresenceStatus::Away);
+    peer->store().setPresenceStatus(kSecondMemberId, PresenceStatus::Available);
     ASSERT_TRUE(peer->start());
     stack = loggedInStack(peer.get(), QStringLiteral("alice"));
   }
@@ -68,6 +81,17 @@ class ManageUsersPeerTest : public ::testing::Test {
 
   QList<UserTableItemWidget*> shownCards() const {
     return findAllOf<UserTableItemWidget>(window->table()->pile()->viewport());
+  }
+
+  const SvgIcon& presenceMarkOf(qint64 userId) const {
+    for (UserTableItemWidget* card : shownCards()) {
+      if (card->userId() != userId) continue;
+      const QList<UserPresenceIndicatorWidget*> marks = findAllOf<UserPresenceIndicatorWidget>(card);
+      if (marks.size() == 1) return marks.first()->presenceIcon()->icon();
+    }
+    ADD_FAILURE() << "no card with one presence mark for userId=" << userId;
+    static const SvgIcon none;
+    return none;
   }
 
   PeerAuthorityTrust authorityTrust{PeerCertificates::forTestRun().authorityCertificate()};
@@ -165,6 +189,33 @@ TEST_F(ManageUsersPeerTest, AClickOnACardOpensThatUsersMenuPaneAndARightClickIts
   EXPECT_EQ(menus->calls, (QStringList{QStringLiteral("userPane %1").arg(kBobId),
                                        QStringLiteral("userContext %1").arg(kGinaId),
                                        QStringLiteral("userPane %1").arg(kGinaId)}));
+}
+
+// Most of a company shares no room with its administrator: their cards ask the server for their
+// presence as well as a room member's card does, and follow what it announces.
+TEST_F(ManageUsersPeerTest, EveryCardsMarkShowsThePresenceTheServerTells) {
+  shownWindow(1010, 720);
+  const auto icon = [](PresenceStatus::Value status) -> const SvgIcon& {
+    return ViewUtilResources::global().presenceStatusIcon(status);
+  };
+  const struct {
+    qint64 userId;
+    PresenceStatus::Value status;
+  } told[] = {{kBobId, PresenceStatus::BusyWorking},
+              {kFirstMemberId, PresenceStatus::Away},
+              {kSecondMemberId, PresenceStatus::Available}};
+  for (const auto& t : told) {
+    EXPECT_TRUE(waitUntil([&] { return presenceMarkOf(t.userId) == icon(t.status); })) << t.userId;
+  }
+  // A suspended colleague's card shows the account instead.
+  EXPECT_EQ(presenceMarkOf(kCarolId), ViewUtilResources::global().userStatusIcon(UserStatus::Suspended));
+
+  QMap<long long, PresenceStatus> changed;
+  changed.insert(kFirstMemberId, PresenceStatus::Sleeping);
+  peer->sendToUser(kAdminAlice, PresenceStatusChangedEvent(changed));
+  EXPECT_TRUE(waitUntil([&] { return presenceMarkOf(kFirstMemberId) == icon(PresenceStatus::Sleeping); }));
+  EXPECT_EQ(presenceMarkOf(kSecondMemberId), icon(PresenceStatus::Available));
+  writeScreenshot(window.get(), QStringLiteral("user_actions_manage_users_presence"));
 }
 
 TEST_F(ManageUsersPeerTest, OneWindowPerProfileForActiveAdministratorsOnly) {

@@ -9,6 +9,7 @@
 
 #include "PeerPictureFixture.h"
 #include "PictureTestSupport.h"
+#include "engine/UserEngine.h"
 #include "engine/UserPictureEngine.h"
 #include "engine/UserToRoomRelationEngine.h"
 #include "model/CUser.h"
@@ -19,6 +20,7 @@
 #include "protocol/CameraSnapshotBroadcast.h"
 #include "protocol/NetworkMessageType.h"
 #include "protocol/PingTimesResponse.h"
+#include "protocol/PresenceStatusChangedEvent.h"
 #include "protocol/UserSessionInfosRequest.h"
 #include "model_types/UserToRoomRelation.h"
 #include "view_util/LocalCameraVideoFrameHolder.h"
@@ -244,6 +246,30 @@ TEST_F(UserPictureFeederTest, RedrawsOnTheEventsOfItsUserInItsRoom) {
   settle();
   EXPECT_GE(mineDrawn.count(), 1);
   EXPECT_TRUE(isNearColor(pixelAt(mine->userPicture(), 2, 2), Qt::cyan));
+}
+
+// A colleague stored without a room shared with my user, as an administrator's client keeps the
+// whole company: the picture of his menu or of a user list is drawn with the presence the server
+// tells of him.
+TEST_F(UserPictureFeederTest, AStoredColleagueInNoSharedRoomIsDrawnWithThePresenceTheServerTells) {
+  constexpr qint64 kColleague = 4321;
+  stack->engine()->userEngine()->createUser(User(kColleague, QStringLiteral("colleague"), QString(),
+                                                 UserStatus::Active, false, UserProperties(), 1000, 1000));
+  auto* colleague = new UserPictureFeederImpl(kColleague, -1, stack->viewContext, widget, widget);
+  QSignalSpy colleagueDrawn(colleague, &UserPictureFeeder::userPictureChanged);
+  widget->resize(40, 30);
+  settle();
+  ASSERT_GE(colleagueDrawn.count(), 1);
+  const CUser* runtime = stack->model()->userPool()->findCUser(kColleague);
+  ASSERT_NE(runtime, nullptr);
+
+  colleagueDrawn.clear();
+  QMap<long long, PresenceStatus> told;
+  told.insert(kColleague, PresenceStatus::Away);
+  peer->sendToUser(kAlice, PresenceStatusChangedEvent(told));
+  ASSERT_TRUE(waitUntil([&] { return runtime->presenceStatus() == PresenceStatus::Away; }));
+  settle();
+  EXPECT_EQ(colleagueDrawn.count(), 1);
 }
 
 TEST_F(UserPictureFeederTest, ShowsTheCameraSnapshotAndTheStreamedFrames) {

@@ -21,9 +21,7 @@
 namespace {
 
 bool isUserOffline(ViewContext* viewContext, qint64 userId) {
-  // No runtime user (an id that is no user of this profile, such as -1) cannot be called either.
-  const CUser* user = viewContext->model()->userPool()->getOrCreateKnownCUser(userId);
-  return !user || user->presenceStatus() == PresenceStatus::Offline;
+  return viewContext->model()->userPool()->getOrCreateCUser(userId)->presenceStatus() == PresenceStatus::Offline;
 }
 
 bool isPresenceChangeOf(const ModelEvent& event, qint64 userId) {

@@ -97,7 +97,8 @@ const CoverSpan& PanelGridParams::spanOf(InRoomUserWidgetCover cover) const {
 }
 
 bool ItemsSortComparator::isOnline(qint64 userId) const {
-  const CUser* user = m_userPool->getOrCreateKnownCUser(userId);
+  // Each item's cover has made its runtime user: a sort announces none.
+  const CUser* user = m_userPool->findCUser(userId);
   return user && user->presenceStatus().isOnline();
 }
 

@@ -19,9 +19,7 @@ InRoomUserWidget* InRoomUserWidget::createImpl(qint64 userId, qint64 roomId, Vie
 }
 
 InRoomUserWidgetCover InRoomUserWidget::determineCover(qint64 userId, qint64 roomId, Model* model) {
-  // Null for an id that cannot be a user of this profile (a private room without its peer: -1).
-  const CUser* user = model->userPool()->getOrCreateKnownCUser(userId);
-  if (!user) return InRoomUserWidgetCover::SquareMedium;
+  const CUser* user = model->userPool()->getOrCreateCUser(userId);
   if (user->userIntercomSummary().roomIdsToStreamCameraTo().contains(roomId)) return InRoomUserWidgetCover::Landscape;
   return user->presenceStatus().isOnline() ? InRoomUserWidgetCover::SquareLarge : InRoomUserWidgetCover::SquareMedium;
 }

@@ -78,8 +78,7 @@ IntercomAction::IntercomAction(qint64 roomId, ViewContext* context, QObject* par
 }
 
 IntercomState* IntercomAction::intercomState() const {
-  const CRoom* room = viewContext()->model()->roomPool()->getOrCreateKnownCRoom(m_roomId);
-  return room ? room->intercomState() : nullptr;
+  return viewContext()->model()->roomPool()->getOrCreateCRoom(m_roomId)->intercomState();
 }
 
 void IntercomAction::refresh() {

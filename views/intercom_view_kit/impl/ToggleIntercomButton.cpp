@@ -46,8 +46,7 @@ IntercomToolBarOverlay* ToggleIntercomButton::panel() const {
 }
 
 IntercomState* ToggleIntercomButton::intercomState() const {
-  const CRoom* room = m_context->model()->roomPool()->getOrCreateKnownCRoom(m_roomId);
-  return room ? room->intercomState() : nullptr;
+  return m_context->model()->roomPool()->getOrCreateCRoom(m_roomId)->intercomState();
 }
 
 void ToggleIntercomButton::refresh() {

@@ -484,9 +484,8 @@ void TextMessageEditorViewImpl::onEditLastTextMessageRequested() {
 }
 
 void TextMessageEditorViewImpl::reportTypingState(bool isTyping) {
-  CRoom* room = m_viewContext->model()->roomPool()->getOrCreateKnownCRoom(m_roomId);
-  if (room && room->localTypingStates())
-    room->localTypingStates()->onTypingStateChangedInLocalTextMessageEditor(isTyping, m_editingTextMessageId);
+  CRoom* room = m_viewContext->model()->roomPool()->getOrCreateCRoom(m_roomId);
+  room->localTypingStates()->onTypingStateChangedInLocalTextMessageEditor(isTyping, m_editingTextMessageId);
 }
 
 void TextMessageEditorViewImpl::onTypingStatusChanged(bool isTypingActive) { reportTypingState(isTypingActive); }

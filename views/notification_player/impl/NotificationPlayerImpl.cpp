@@ -149,10 +149,6 @@ void NotificationPlayerImpl::onNudgeEvent(const NudgeEvent& event) const {
 bool NotificationPlayerImpl::isNudgeAcceptable(const NudgeEvent& event) const {
   Model* model = m_viewContext->model();
   const qint64 myUserId = model->myUserId();
-  if (event.senderUserId() == myUserId) {
-    qWarning() << "Nudge from my own user dropped:" << event.toString();
-    return false;
-  }
   if (model->engine()->roomEngine()->findRoomByRoomId(event.roomId()).isNull()) {
     qWarning() << "Nudge for a room that is not stored dropped:" << event.toString();
     return false;
@@ -167,8 +163,7 @@ bool NotificationPlayerImpl::isNudgeAcceptable(const NudgeEvent& event) const {
 
 PresenceStatus NotificationPlayerImpl::myPresenceStatus() const {
   Model* model = m_viewContext->model();
-  if (CUser* me = model->userPool()->getOrCreateKnownCUser(model->myUserId())) return me->presenceStatus();
-  return PresenceStatus::Undefined;
+  return model->userPool()->getOrCreateCUser(model->myUserId())->presenceStatus();
 }
 
 }  // namespace notification_player_impl

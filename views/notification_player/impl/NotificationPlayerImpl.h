@@ -40,7 +40,7 @@ class NotificationPlayerImpl : public NotificationPlayer {
 
  private:
   PresenceStatus myPresenceStatus() const;
-  // A nudge names a room and a sender from the server: both must make sense for my user.
+  // A nudge names a room from the server: it must be a stored room of my user.
   bool isNudgeAcceptable(const NudgeEvent& event) const;
 
   ViewContext* m_viewContext;

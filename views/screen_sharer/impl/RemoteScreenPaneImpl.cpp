@@ -147,10 +147,8 @@ void RemoteScreenPaneImpl::onModelEvent(const ModelEvent& event) {
 }
 
 void RemoteScreenPaneImpl::updateRemoteControlEnabledFromModel() {
-  // The runtime room exists only for a stored room of which my user is a member.
-  CRoom* room = m_viewContext->model()->roomPool()->getOrCreateKnownCRoom(m_roomId);
-  const bool isEnabled =
-      room && room->roomRemoteControlSummary()->isRemoteControlEnabled(m_screenPublisherUserId, ownUserId());
+  CRoom* room = m_viewContext->model()->roomPool()->getOrCreateCRoom(m_roomId);
+  const bool isEnabled = room->roomRemoteControlSummary()->isRemoteControlEnabled(m_screenPublisherUserId, ownUserId());
   // Pinching zooms only while the picture is fitted; under control it is shown at full size.
   if (isEnabled)
     viewport()->ungrabGesture(Qt::PinchGesture);

@@ -106,8 +106,6 @@ void SearchHelper::searchQueuedRooms() {
     while (!m_queue.isEmpty() && left > 0 && m_scanningRoomId == -1) {
       const qint64 roomId = m_queue.takeFirst();
       TextMessageSearch* search = searchOf(roomId);
-      // A room the model keeps nothing for would never report back and stall the queue.
-      if (!search) continue;
       const bool wasBlocked = search->blockSignals(true);
       search->setSearchOptions(TextMessageSearchCriteria(m_searchPhrase, false), TextMessageSearchEntityTypes::all());
       search->blockSignals(wasBlocked);

@@ -10,8 +10,7 @@
 namespace search_view_kit_impl {
 
 TextMessageSearch* SearchUtils::searchOf(ViewContext* viewContext, qint64 roomId) {
-  CRoom* room = viewContext->model()->roomPool()->getOrCreateKnownCRoom(roomId);
-  return room ? room->textMessageSearch() : nullptr;
+  return viewContext->model()->roomPool()->getOrCreateCRoom(roomId)->textMessageSearch();
 }
 
 void SearchUtils::showCurrentSearchResult(ViewContext* viewContext, qint64 roomId) {

@@ -67,9 +67,8 @@ void TextSearchHandler::highlightSearchResults() {
   if (!qobject_cast<TextMessageContentBodyWidget*>(m_documentWidget) &&
       Util::textMessage(m_needs).textMessageType() == TextMessageType::Meeting)
     return;
-  CRoom* room = Util::model(m_needs)->roomPool()->getOrCreateKnownCRoom(Util::roomId(m_needs));
-  if (!room) return;
-  const TextMessageSearch* search = room->textMessageSearch();
+  const TextMessageSearch* search =
+      Util::model(m_needs)->roomPool()->getOrCreateCRoom(Util::roomId(m_needs))->textMessageSearch();
   const QList<TextMessageSearchResult*> results = search->searchResultsByTextMessageId(m_needs->textMessageId());
   if (results.isEmpty()) return;
 

@@ -48,8 +48,8 @@ QSize UserTalkingIndicatorWidget::sizeHint() const { return DpiInfo(this).dipToL
 QSize UserTalkingIndicatorWidget::minimumSizeHint() const { return DpiInfo(this).dipToLogical(QSize(32, 4)); }
 
 void UserTalkingIndicatorWidget::paintEvent(QPaintEvent*) {
-  const CUser* user = m_viewContext->model()->userPool()->getOrCreateKnownCUser(m_userId);
-  if (!user || !user->userIntercomSummary().roomIdsToStreamAudioTo().contains(m_roomId)) return;
+  const CUser* user = m_viewContext->model()->userPool()->getOrCreateCUser(m_userId);
+  if (!user->userIntercomSummary().roomIdsToStreamAudioTo().contains(m_roomId)) return;
   const double level =
       m_viewContext->network()->voipStats().farEndMicrophoneInfoMap().microphoneSignalLevelByUserId(m_userId);
   if (level == 0) return;

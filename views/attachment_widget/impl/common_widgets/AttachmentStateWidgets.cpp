@@ -352,10 +352,7 @@ void AttachmentNameLabel::updateTextSelection() {
   const Attachment attachment = findAttachmentForWidget(m_attachmentId, m_ctx);
   if (attachment.isNull())
     return;
-  CRoom* room = m_ctx->model()->roomPool()->getOrCreateKnownCRoom(attachment.roomId());
-  TextMessageSearch* search = room ? room->textMessageSearch() : nullptr;
-  if (!search)
-    return;
+  TextMessageSearch* search = m_ctx->model()->roomPool()->getOrCreateCRoom(attachment.roomId())->textMessageSearch();
   MPalette* palette = MPalette::instance(this);
   QList<TextHighlight> highlights;
   for (const TextMessageSearchResult* result : search->searchResultsByTextMessageId(attachment.textMessageId())) {

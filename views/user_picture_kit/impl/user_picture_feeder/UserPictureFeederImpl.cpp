@@ -125,8 +125,7 @@ void UserPictureFeederImpl::onDrawUserPictureTaskDone(const QImage& image) {
 
 QImage UserPictureFeederImpl::dynamicUserImage() const {
   Model* model = m_viewContext->model();
-  const CUser* user = model->userPool()->getOrCreateKnownCUser(m_userId);
-  if (!user) return QImage();
+  const CUser* user = model->userPool()->getOrCreateCUser(m_userId);
   if (user->userIntercomSummary().roomIdsToStreamCameraTo().contains(m_roomId)) {
     if (!user->videoFrame().isNull()) return user->videoFrame();
     const QImage& localFrame = LocalCameraVideoFrameHolder::instance(m_viewContext)->videoFrame();
@@ -153,7 +152,7 @@ void UserPictureFeederImpl::scheduleUserPictureUpdate() {
       qCritical() << "QImage::fromData failed";
     source = decoded.image;
   }
-  const CUser* runtimeUser = model->userPool()->getOrCreateKnownCUser(m_userId);
+  const CUser* runtimeUser = model->userPool()->getOrCreateCUser(m_userId);
   const UserToRoomRelation relation =
       engine->userToRoomRelationEngine()->findUserToRoomRelationByUserIdAndRoomId(m_userId, m_roomId);
   QList<QList<short>> pingTimes;
@@ -161,8 +160,7 @@ void UserPictureFeederImpl::scheduleUserPictureUpdate() {
     pingTimes.append(times);
   const DrawUserPictureTaskOptions options(
       m_widget->contentsRect().size(), DpiInfo(m_widget), m_roomId, m_userId, model->myUserId(), m_options,
-      runtimeUser ? runtimeUser->userIntercomSummary() : UserIntercomSummary(), pingTimes, user.status(),
-      runtimeUser ? runtimeUser->presenceStatus() : PresenceStatus(PresenceStatus::Undefined), user.isAdmin(),
+      runtimeUser->userIntercomSummary(), pingTimes, user.status(), runtimeUser->presenceStatus(), user.isAdmin(),
       relation.properties().isModerator());
   // With no picture, the task draws the placeholder.
   auto* task = new DrawUserPictureTask(m_feederId, user.displayName(), source, options);
