@@ -136,7 +136,7 @@ UserProfileDialog* UserProfileDialog::popup(qint64 userId, ViewContext* viewCont
   return dialog;
 }
 
-QSize UserProfileDialog::sizeHint() const { return QSize(400, 640); }
+QSize UserProfileDialog::sizeHint() const { return DpiInfo(this).dipToLogical(QSize(400, 640)); }
 
 void UserProfileDialog::closeEvent(QCloseEvent* event) {
   if (!m_fieldsWidget->hasUnsavedChanges()) {
