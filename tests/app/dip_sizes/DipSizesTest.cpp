@@ -118,6 +118,16 @@ TEST_F(DipSizesAt192DpiTest, SizesGivenInDipFollowTheLogicalDpiAndSizesGivenInPi
          return dialog;
        },
        [](QWidget* w) { return sizeOf(w->sizeHint()); }, {400, 640}, Unit::Dip},
+      {"user profile scroll area: minimum size hint",
+       [](ViewContext*, QWidget* host) {
+         auto* area = new UserProfileWidgetScrollArea(new QWidget());
+         area->setParent(host);
+         return area;
+       },
+       [](QWidget* w) { return sizeOf(w->minimumSizeHint()); }, {360, 400}, Unit::Dip},
+      {"user picture control: size hint and minimum size",
+       [](ViewContext* ctx, QWidget* host) { return new UserPictureControlWidget(kUserId, ctx, host); },
+       [](QWidget* w) { return sizeOf(w->sizeHint()) + sizeOf(w->minimumSize()); }, {96, 96, 64, 64}, Unit::Dip},
       {"user profile overview dialog: size hint",
        [](ViewContext* ctx, QWidget* host) {
          return new find_user_widget_impl::UserProfileOverviewDialog(kUserId, ctx, host);
