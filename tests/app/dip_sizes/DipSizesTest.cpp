@@ -140,6 +140,11 @@ TEST_F(DipSizesAt192DpiTest, SizesGivenInDipFollowTheLogicalDpiAndSizesGivenInPi
       {"task board: size hint",
        [](ViewContext* ctx, QWidget* host) { return TaskBoardView::createImpl(ctx, host); },
        [](QWidget* w) { return sizeOf(w->sizeHint()); }, {800, 600}, Unit::Dip},
+      {"task board column: minimum and maximum width",
+       [](ViewContext* ctx, QWidget* host) {
+         return new task_board_view_impl::ColumnWidget(IssueStatus::ToDo, ctx, host);
+       },
+       [](QWidget* w) { return QList<int>{w->minimumWidth(), w->maximumWidth()}; }, {180, 480}, Unit::Dip},
       {"progress circle: size hint", [](ViewContext*, QWidget* host) { return new ProgressCircle(host); },
        [](QWidget* w) { return sizeOf(w->sizeHint()); }, {48, 48}, Unit::Dip},
       // Pixels by intent: outlines and separator lines one pixel wide, small minimum sizes.
