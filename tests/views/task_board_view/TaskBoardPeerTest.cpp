@@ -1331,7 +1331,10 @@ TEST_F(TaskBoardDragTest, ANoteDroppedOnItsOwnColumnAsksNothing) {
   StickyNoteWidget* note = noteOf(board, IssueStatus::Backlog, 7211);
   ASSERT_NE(note, nullptr);
   StickyNotePile* backlog = rackOf(board)->findColumnWidget(IssueStatus::Backlog)->pile();
-  ASSERT_TRUE(dragNote(note, backlog, QPoint(backlog->width() / 2, backlog->height() - 10)));
+  // Low in the pile, above the board's horizontal scroll bar.
+  const QRect shown = backlog->visibleRegion().boundingRect();
+  ASSERT_FALSE(shown.isEmpty());
+  ASSERT_TRUE(dragNote(note, backlog, QPoint(shown.center().x(), shown.bottom() - 10)));
   // A drop on another column afterwards: the only request the server gets is that one.
   note = noteOf(board, IssueStatus::Backlog, 7211);
   ASSERT_NE(note, nullptr);
@@ -1341,6 +1344,26 @@ TEST_F(TaskBoardDragTest, ANoteDroppedOnItsOwnColumnAsksNothing) {
   view_util_test::nextTurns();
   ASSERT_EQ(statusRequests().size(), 1);
   EXPECT_EQ(statusRequests().first()->issueStatus(), IssueStatus::Done);
+}
+
+// Dropped where no column takes it (the board's own tool bar), a note's drag ends without a request,
+// and the board goes on: the next drag onto a column is the one the server hears of.
+TEST_F(TaskBoardDragTest, ANoteDroppedWhereNoColumnTakesItAsksNothing) {
+  seedIssue(7221, kAlice, IssueStatus::Backlog, QStringLiteral("Not there"));
+  startAndLogin();
+  TaskBoardView* board = openBoardOnScreen();
+  StickyNoteWidget* note = noteOf(board, IssueStatus::Backlog, 7221);
+  ASSERT_NE(note, nullptr);
+  ASSERT_TRUE(dragNote(note, board, QPoint(4, 4)));
+  view_util_test::nextTurns();
+  EXPECT_TRUE(statusRequests().isEmpty());
+  note = noteOf(board, IssueStatus::Backlog, 7221);
+  ASSERT_NE(note, nullptr);
+  StickyNotePile* toDo = rackOf(board)->findColumnWidget(IssueStatus::ToDo)->pile();
+  ASSERT_TRUE(dragNote(note, toDo, toDo->rect().center()));
+  ASSERT_TRUE(waitUntil([&] { return !statusRequests().isEmpty(); }));
+  ASSERT_EQ(statusRequests().size(), 1);
+  EXPECT_EQ(statusRequests().first()->issueStatus(), IssueStatus::ToDo);
 }
 
 TEST(TaskBoardDragOnX11, CasesPassInsideXvfb) {
