@@ -193,14 +193,16 @@ option(QUELDA_TEST_PER_CASE "One CTest test per GoogleTest case" OFF)
 # from the optimised libraries; so test programs build without optimisation by default.
 set(QUELDA_TEST_COMPILE_OPTIONS "-O0" CACHE STRING "Extra compile options of the test programs")
 
-# quelda_test(<target> SOURCES ... DEPS ... [GUI [RATIO2_FILTER <gtest filter>]] [CLIENT] [APPLICATION]
-#             [GROUP <program>])
+# quelda_test(<target> SOURCES ... DEPS ... [GUI [RATIO2_FILTER <gtest filter>] [FONT_DPI <dpi>]] [CLIENT]
+#             [APPLICATION] [GROUP <program>])
 # One GoogleTest executable; its main creates the Qt application object and sends settings
 # and standard paths to a throw-away place. A GUI test's main pins the fonts (tests/support/
 # fonts.conf), the Fusion style and the device pixel ratio; RATIO2_FILTER names the tests that
-# run a second time at device pixel ratio 2 (CTest test <target>_ratio2); its reference pictures
-# are in references/ beside the CMakeLists.txt that adds it. A CLIENT test is a GUI
-# test whose main also prepares the process as the client's main() does (every view of the
+# run a second time at device pixel ratio 2 (CTest test <target>_ratio2); FONT_DPI 192 runs the
+# whole program at 192 logical DPI instead of 96, with Qt's own scaling off, as a desktop that sets
+# a larger font DPI shows the client (its main is tests/support's quelda_test_main_gui_192dpi); its
+# reference pictures are in references/ beside the CMakeLists.txt that adds it. A CLIENT test is a
+# GUI test whose main also prepares the process as the client's main() does (every view of the
 # build registered) and pins the locale to English (United States) and the time zone to UTC. An
 # APPLICATION test is a CLIENT test whose application object is the client's own: its main window
 # comes on the first turns of the event loop.
@@ -211,7 +213,7 @@ set(QUELDA_TEST_COMPILE_OPTIONS "-O0" CACHE STRING "Extra compile options of the
 # program compiled again the Qt, GoogleTest and support code its tests use, which took more time
 # than its own tests, and one unit for several folders compiles that code once.
 function(quelda_test target)
-  cmake_parse_arguments(ARG "GUI;CLIENT;APPLICATION" "RATIO2_FILTER;GROUP" "SOURCES;DEPS;RESOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;CLIENT;APPLICATION" "RATIO2_FILTER;GROUP;FONT_DPI" "SOURCES;DEPS;RESOURCES" ${ARGN})
   if(NOT ARG_SOURCES)
     message(STATUS "Test ${target} has no sources yet; skipped")
     return()
@@ -224,9 +226,15 @@ function(quelda_test target)
   elseif(ARG_GUI)
     set(kind GUI)
   endif()
+  if(ARG_FONT_DPI AND (NOT kind STREQUAL "GUI" OR NOT TARGET quelda_test_main_gui_${ARG_FONT_DPI}dpi))
+    message(FATAL_ERROR "${target}: FONT_DPI is for a GUI test, at a DPI that tests/support has a main for")
+  endif()
   if(ARG_GROUP)
     if(ARG_RATIO2_FILTER)
       message(FATAL_ERROR "${target}: a test of a group has no second run at ratio 2")
+    endif()
+    if(ARG_FONT_DPI)
+      message(FATAL_ERROR "${target}: a test of a group runs at the group's DPI")
     endif()
     set(sources "")
     foreach(source ${ARG_SOURCES} ${ARG_RESOURCES})
@@ -255,7 +263,7 @@ function(quelda_test target)
     return()
   endif()
   add_executable(${target} ${ARG_SOURCES} ${ARG_RESOURCES})
-  _quelda_test_program(${target} ${kind} "${ARG_DEPS}" "${ARG_RATIO2_FILTER}")
+  _quelda_test_program(${target} ${kind} "${ARG_DEPS}" "${ARG_RATIO2_FILTER}" "${ARG_FONT_DPI}")
   if(NOT kind STREQUAL "PLAIN")
     # The reference pictures of a GUI test (expectLooksLike) live in references/ beside its CMakeLists.txt.
     target_compile_definitions(${target} PRIVATE QUELDA_TEST_REFERENCES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/references")
@@ -272,7 +280,7 @@ function(quelda_test_groups)
     get_property(folders GLOBAL PROPERTY QUELDA_TEST_GROUP_FOLDERS_${group})
     set(target ${group}_tests)
     add_executable(${target})
-    _quelda_test_program(${target} ${kind} "${members}" "")
+    _quelda_test_program(${target} ${kind} "${members}" "" "")
     if(NOT kind STREQUAL "PLAIN")
       list(REMOVE_DUPLICATES folders)
       list(JOIN folders "|" folders)
@@ -286,12 +294,14 @@ function(quelda_test_groups)
   endforeach()
 endfunction()
 
-function(_quelda_test_program target kind deps ratio2Filter)
+function(_quelda_test_program target kind deps ratio2Filter fontDpi)
   set_property(GLOBAL APPEND PROPERTY QUELDA_TEST_TARGETS ${target})
   if(kind STREQUAL "APPLICATION")
     target_link_libraries(${target} PRIVATE quelda_test_main_application)
   elseif(kind STREQUAL "CLIENT")
     target_link_libraries(${target} PRIVATE quelda_test_main_client)
+  elseif(kind STREQUAL "GUI" AND fontDpi)
+    target_link_libraries(${target} PRIVATE quelda_test_main_gui_${fontDpi}dpi)
   elseif(kind STREQUAL "GUI")
     target_link_libraries(${target} PRIVATE quelda_test_main_gui)
   else()

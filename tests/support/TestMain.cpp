@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontInfo>
+#include <QScreen>
 #include <QStyle>
 
 #include "DesktopRun.h"
@@ -88,6 +89,13 @@ QByteArray pinGuiEnvironment() {
                            "QT_FONT_DPI", "QT_USE_PHYSICAL_DPI", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE"}) {
     qunsetenv(name);
   }
+#ifdef QUELDA_TEST_FONT_DPI
+  // A desktop that sets its fonts larger with Qt's own scaling off, as on a large screen of a
+  // desktop that scales by its font DPI: Qt's scaling would keep the logical DPI at 96 and raise
+  // the pixel ratio instead.
+  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  qputenv("QT_FONT_DPI", QByteArray::number(QUELDA_TEST_FONT_DPI));
+#endif
   return ratio;
 }
 
@@ -108,6 +116,14 @@ bool pinGuiLook(const QByteArray& ratio) {
     std::fprintf(stderr, "Device pixel ratio %g instead of %s.\n", qApp->devicePixelRatio(), ratio.constData());
     return false;
   }
+#ifdef QUELDA_TEST_FONT_DPI
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen || screen->logicalDotsPerInch() != QUELDA_TEST_FONT_DPI) {
+    std::fprintf(stderr, "Logical DPI %g instead of %d.\n", screen ? screen->logicalDotsPerInch() : 0.0,
+                 QUELDA_TEST_FONT_DPI);
+    return false;
+  }
+#endif
   return true;
 }
 

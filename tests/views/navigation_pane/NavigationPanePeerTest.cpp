@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QLayout>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
@@ -51,6 +52,7 @@
 #include "model_types/UserToRoomRelation.h"
 #include "look/EmojiPictures.h"
 #include "look/Typography.h"
+#include "support/CreatedObjects.h"
 #include "support/DrawnText.h"
 #include "support/EmojiLookCases.h"
 #include "support/LocalFileTrap.h"
@@ -62,7 +64,10 @@
 #include "views/navigation_pane/NavigationPanePlugins.h"
 #include "views/navigation_pane/NavigationPaneRegistration.h"
 #include "views/navigation_pane/impl/NavigationPaneConfig.h"
+#include "views/navigation_pane/impl/MyUserPane.h"
 #include "views/navigation_pane/impl/NavigationPaneImpl.h"
+#include "views/navigation_pane/impl/NavigationPaneToolBar.h"
+#include "views/navigation_pane/impl/room_history/RoomHistory.h"
 #include "views/navigation_pane/impl/NavigationPaneOptionsPage.h"
 #include "views/navigation_pane/impl/item_list_widget/RoomsPileWidget.h"
 #include "views/navigation_pane/impl/item_list_widget/RoomsPileWidgetItems.h"
@@ -292,6 +297,44 @@ TEST_F(NavigationPanePeerTest, ThePeersRoomsStandInTheirSectionsNormalAndCompact
   EXPECT_EQ(compact->nameLabel()->text(), QStringLiteral("bob"));
   EXPECT_FALSE(compact->timeLabel()->text().isEmpty());
   writeScreenshot(pane.data(), QStringLiteral("navigation-pane-compact"));
+}
+
+// The pane makes its parts in this order: the room history watcher, the own user's pane, the tool
+// bar and the rooms pile, the own user's pane standing on top once laid out; it deletes the rooms
+// pile, the tool bar and the own user's pane in this order, and the room history watcher after them.
+TEST_F(NavigationPanePeerTest, ThePaneMakesAndDeletesItsPartsInTheirOrder) {
+  ASSERT_TRUE(CreatedObjects::isAvailable());
+  NavigationPaneImpl* created = nullptr;
+  QStringList madeInOrder;
+  {
+    CreatedObjects made;
+    created = new NavigationPaneImpl(stack->viewContext, stack->mainWidget());
+    std::vector<std::pair<qsizetype, QString>> parts = {
+        {made.indexOf(created->roomHistoryWatcher()), QStringLiteral("room history watcher")},
+        {made.indexOf(created->myUserPane()), QStringLiteral("own user's pane")},
+        {made.indexOf(created->toolBar()), QStringLiteral("tool bar")},
+        {made.indexOf(created->roomsPileWidget()), QStringLiteral("rooms pile")}};
+    std::sort(parts.begin(), parts.end());
+    for (const auto& [index, name] : parts) madeInOrder << (index < 0 ? QStringLiteral("not seen: ") + name : name);
+  }
+  pane = created;
+  EXPECT_EQ(madeInOrder, (QStringList{"room history watcher", "own user's pane", "tool bar", "rooms pile"}));
+  EXPECT_EQ(created->myUserPane()->parentWidget(), created);
+  ASSERT_NE(created->layout(), nullptr);
+  EXPECT_EQ(created->layout()->indexOf(created->myUserPane()), 0);
+  EXPECT_EQ(created->layout()->indexOf(created->toolBar()), 1);
+  EXPECT_EQ(created->layout()->indexOf(created->roomsPileWidget()), 2);
+
+  QStringList deletedInOrder;
+  const auto noteDeletion = [&](QObject* part, const QString& name) {
+    QObject::connect(part, &QObject::destroyed, [&deletedInOrder, name] { deletedInOrder << name; });
+  };
+  noteDeletion(created->roomHistoryWatcher(), QStringLiteral("room history watcher"));
+  noteDeletion(created->myUserPane(), QStringLiteral("own user's pane"));
+  noteDeletion(created->toolBar(), QStringLiteral("tool bar"));
+  noteDeletion(created->roomsPileWidget(), QStringLiteral("rooms pile"));
+  delete created;
+  EXPECT_EQ(deletedInOrder, (QStringList{"rooms pile", "tool bar", "own user's pane", "room history watcher"}));
 }
 
 TEST_F(NavigationPanePeerTest, ChoosingARoomShowsItAndHighlightsItAsCurrent) {

@@ -24,6 +24,7 @@
 #include <tuple>
 
 #include "core/time/RefreshTimer.h"
+#include "look/DpiInfo.h"
 #include "model_types/TextMessage.h"
 #include "model_types/TextMessageProperties.h"
 #include "model_types/User.h"
@@ -293,27 +294,46 @@ TEST_F(TaskBoardPeerTest, NotesStandInTheColumnsOfTheirStatus) {
   writeScreenshot(stack->mainWindow(), QStringLiteral("task_board_six_columns"));
 }
 
-// A board over a window of 1600 and of 1280 pixels shows its six columns side by side, the last
-// one whole, without scrolling; a note keeps its row of controls whole in a column that narrow.
-TEST_F(TaskBoardPeerTest, AllSixColumnsStandWholeInTheWindowAt1600And1280) {
+// A column is never narrower than 180 dip: over a window of 1600 pixels the six columns stand side
+// by side without scrolling; over one of 1280 they keep that width and the row scrolls sideways,
+// its end showing the last column whole. A note keeps its row of controls whole in a column that
+// narrow.
+TEST_F(TaskBoardPeerTest, ColumnsKeepTheirMinimumWidthAndANarrowWindowScrollsTheRowSideways) {
   seedIssue(7401, kAlice, IssueStatus::Backlog);
   seedIssue(7402, kBob, IssueStatus::Declined, QStringLiteral("Not this quarter"), TextMessagePriority::High,
             IssueType::FeatureRequest, {kAlice, kCarol});
   startAndLogin();
-  for (const int width : {1600, 1280}) {
-    SCOPED_TRACE(width);
-    TaskBoardView* board = openBoard(stack.get(), QSize(width, 720));
+  struct Case {
+    int windowWidth;
+    bool scrolls;
+  };
+  for (const Case& c : {Case{1600, false}, Case{1280, true}}) {
+    SCOPED_TRACE(c.windowWidth);
+    TaskBoardView* board = openBoard(stack.get(), QSize(c.windowWidth, 720));
     ColumnRack* rack = rackOf(board);
     auto* area = qobject_cast<MScrollArea*>(rack->parentWidget()->parentWidget());
     ASSERT_NE(area, nullptr);
     const QList<ColumnWidget*> columns = rack->columnWidgets();
     ASSERT_EQ(columns.size(), 6);
     EXPECT_EQ(columns.last()->issueStatus(), IssueStatus::Declined);
-    EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
-    const QRect viewport = area->viewport()->rect();
+    const int minimumWidth = DpiInfo(rack).dipToLogicalX(180);
     for (ColumnWidget* column : columns) {
-      const QRect inViewport(column->mapTo(area->viewport(), QPoint(0, 0)), column->size());
-      EXPECT_TRUE(viewport.contains(inViewport)) << column->captionLabel()->text().toStdString();
+      EXPECT_EQ(column->minimumWidth(), minimumWidth);
+      EXPECT_GE(column->width(), minimumWidth) << column->captionLabel()->text().toStdString();
+    }
+    QScrollBar* scrollBar = area->horizontalScrollBar();
+    EXPECT_EQ(scrollBar->maximum() > 0, c.scrolls);
+    scrollBar->setValue(scrollBar->maximum());
+    QApplication::processEvents();
+    const QRect viewport = area->viewport()->rect();
+    const auto inViewport = [&](QWidget* widget) {
+      return QRect(widget->mapTo(area->viewport(), QPoint(0, 0)), widget->size());
+    };
+    for (ColumnWidget* column : columns) {
+      const bool whole = viewport.contains(inViewport(column));
+      // Scrolled to its end, the row shows its last column whole and has its first one out of sight.
+      if (!c.scrolls || column == columns.last()) EXPECT_TRUE(whole) << column->captionLabel()->text().toStdString();
+      if (c.scrolls && column == columns.first()) EXPECT_FALSE(whole);
     }
     StickyNotePile* declined = columns.last()->pile();
     StickyNoteWidget* note = nullptr;
@@ -322,15 +342,14 @@ TEST_F(TaskBoardPeerTest, AllSixColumnsStandWholeInTheWindowAt1600And1280) {
       return note && note->isInitialized();
     }));
     QApplication::processEvents();
-    const QRect noteInViewport(note->mapTo(area->viewport(), QPoint(0, 0)), note->size());
-    EXPECT_TRUE(viewport.contains(noteInViewport));
+    EXPECT_TRUE(viewport.contains(inViewport(note)));
     for (QWidget* control : note->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
       if (!control->isVisible()) continue;
       EXPECT_TRUE(note->contentsRect().contains(control->geometry())) << control->metaObject()->className();
     }
     view_util_test::nextTurns();
     QApplication::processEvents();
-    writeScreenshot(stack->mainWindow(), QStringLiteral("task_board_%1px").arg(width));
+    writeScreenshot(stack->mainWindow(), QStringLiteral("task_board_%1px").arg(c.windowWidth));
     delete board;
   }
 }
@@ -1312,7 +1331,10 @@ TEST_F(TaskBoardDragTest, ANoteDroppedOnItsOwnColumnAsksNothing) {
   StickyNoteWidget* note = noteOf(board, IssueStatus::Backlog, 7211);
   ASSERT_NE(note, nullptr);
   StickyNotePile* backlog = rackOf(board)->findColumnWidget(IssueStatus::Backlog)->pile();
-  ASSERT_TRUE(dragNote(note, backlog, QPoint(backlog->width() / 2, backlog->height() - 10)));
+  // Low in the pile, above the board's horizontal scroll bar.
+  const QRect shown = backlog->visibleRegion().boundingRect();
+  ASSERT_FALSE(shown.isEmpty());
+  ASSERT_TRUE(dragNote(note, backlog, QPoint(shown.center().x(), shown.bottom() - 10)));
   // A drop on another column afterwards: the only request the server gets is that one.
   note = noteOf(board, IssueStatus::Backlog, 7211);
   ASSERT_NE(note, nullptr);
@@ -1322,6 +1344,26 @@ TEST_F(TaskBoardDragTest, ANoteDroppedOnItsOwnColumnAsksNothing) {
   view_util_test::nextTurns();
   ASSERT_EQ(statusRequests().size(), 1);
   EXPECT_EQ(statusRequests().first()->issueStatus(), IssueStatus::Done);
+}
+
+// Dropped where no column takes it (the board's own tool bar), a note's drag ends without a request,
+// and the board goes on: the next drag onto a column is the one the server hears of.
+TEST_F(TaskBoardDragTest, ANoteDroppedWhereNoColumnTakesItAsksNothing) {
+  seedIssue(7221, kAlice, IssueStatus::Backlog, QStringLiteral("Not there"));
+  startAndLogin();
+  TaskBoardView* board = openBoardOnScreen();
+  StickyNoteWidget* note = noteOf(board, IssueStatus::Backlog, 7221);
+  ASSERT_NE(note, nullptr);
+  ASSERT_TRUE(dragNote(note, board, QPoint(4, 4)));
+  view_util_test::nextTurns();
+  EXPECT_TRUE(statusRequests().isEmpty());
+  note = noteOf(board, IssueStatus::Backlog, 7221);
+  ASSERT_NE(note, nullptr);
+  StickyNotePile* toDo = rackOf(board)->findColumnWidget(IssueStatus::ToDo)->pile();
+  ASSERT_TRUE(dragNote(note, toDo, toDo->rect().center()));
+  ASSERT_TRUE(waitUntil([&] { return !statusRequests().isEmpty(); }));
+  ASSERT_EQ(statusRequests().size(), 1);
+  EXPECT_EQ(statusRequests().first()->issueStatus(), IssueStatus::ToDo);
 }
 
 TEST(TaskBoardDragOnX11, CasesPassInsideXvfb) {

@@ -25,6 +25,8 @@ NavigationPaneImpl::NavigationPaneImpl(ViewContext* viewContext, QWidget* parent
   ApplicationConfig::global()->registerProfileConfigSection(NavigationPaneConfig());
 
   m_roomHistoryWatcher = new RoomHistoryWatcher(viewContext, this);
+  // The layout below makes the own user's pane a child of the pane.
+  m_myUserPane = new MyUserPane(viewContext, nullptr);
   m_toolBar = new NavigationPaneToolBar(viewContext, this);
   m_roomsPileWidget = new RoomsPileWidget(viewContext, this);
 
@@ -32,12 +34,17 @@ NavigationPaneImpl::NavigationPaneImpl(ViewContext* viewContext, QWidget* parent
   // Pixels, not dip: the rightmost pixel column is the separator line's.
   layout->setContentsMargins(0, 0, 1, 0);
   layout->setSpacing(0);
-  layout->addWidget(m_toolBar);
+  layout->addWidget(m_myUserPane, 0);
+  layout->addWidget(m_toolBar, 0);
   layout->addWidget(m_roomsPileWidget, 1);
-  layout->insertWidget(0, new MyUserPane(viewContext, this));
 }
 
-NavigationPaneImpl::~NavigationPaneImpl() { delete m_roomsPileWidget; }
+// The three parts go in this order, before the Qt children (the room history watcher among them).
+NavigationPaneImpl::~NavigationPaneImpl() {
+  delete m_roomsPileWidget;
+  delete m_toolBar;
+  delete m_myUserPane;
+}
 
 void NavigationPaneImpl::paintEvent(QPaintEvent*) {
   QPainter painter(this);

@@ -1,6 +1,6 @@
 #pragma once
-// The column beside the room view: from top to bottom the own user's pane (of a later component;
-// its place stays empty until then), the pane's tool bar and the rooms pile.
+// The column beside the room view: from top to bottom the own user's pane, the pane's tool bar and
+// the rooms pile.
 #include "view_util/shell_plugins/NavigationPane.h"
 
 class QPaintEvent;
@@ -8,6 +8,7 @@ class ViewContext;
 
 namespace navigation_pane_impl {
 
+class MyUserPane;
 class NavigationPaneToolBar;
 class RoomHistoryWatcher;
 class RoomsPileWidget;
@@ -19,16 +20,18 @@ class NavigationPaneImpl : public NavigationPane {
   NavigationPaneImpl(ViewContext* viewContext, QWidget* parent);
   ~NavigationPaneImpl() override;
 
-  RoomsPileWidget* roomsPileWidget() const { return m_roomsPileWidget; }
+  MyUserPane* myUserPane() const { return m_myUserPane; }
   NavigationPaneToolBar* toolBar() const { return m_toolBar; }
+  RoomsPileWidget* roomsPileWidget() const { return m_roomsPileWidget; }
   RoomHistoryWatcher* roomHistoryWatcher() const { return m_roomHistoryWatcher; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  RoomsPileWidget* m_roomsPileWidget = nullptr;
+  MyUserPane* m_myUserPane = nullptr;
   NavigationPaneToolBar* m_toolBar = nullptr;
+  RoomsPileWidget* m_roomsPileWidget = nullptr;
   RoomHistoryWatcher* m_roomHistoryWatcher = nullptr;
 };
 

@@ -136,7 +136,7 @@ UserProfileDialog* UserProfileDialog::popup(qint64 userId, ViewContext* viewCont
   return dialog;
 }
 
-QSize UserProfileDialog::sizeHint() const { return QSize(400, 640); }
+QSize UserProfileDialog::sizeHint() const { return DpiInfo(this).dipToLogical(QSize(400, 640)); }
 
 void UserProfileDialog::closeEvent(QCloseEvent* event) {
   if (!m_fieldsWidget->hasUnsavedChanges()) {
@@ -169,7 +169,7 @@ UserProfileWidgetScrollArea::UserProfileWidgetScrollArea(QWidget* content) : MSc
   connect(content, &QObject::destroyed, this, &QObject::deleteLater);
 }
 
-QSize UserProfileWidgetScrollArea::minimumSizeHint() const { return QSize(360, 400); }
+QSize UserProfileWidgetScrollArea::minimumSizeHint() const { return DpiInfo(this).dipToLogical(QSize(360, 400)); }
 
 // Only ever vertical scrolling: the content is as wide as the area.
 void UserProfileWidgetScrollArea::resizeEvent(QResizeEvent* event) {
@@ -257,7 +257,7 @@ UserPictureControlWidget::UserPictureControlWidget(qint64 userId, ViewContext* v
   m_editButton->setStyle(new EditButtonStyle(m_editButton));
   setMouseTracking(true);
   setAcceptDrops(true);
-  setMinimumSize(64, 64);
+  setMinimumSize(DpiInfo(this).dipToLogical(QSize(64, 64)));
   updateEditButton();
   connect(m_editButton, &MButton::clicked, this, &UserPictureControlWidget::onEditButtonClicked);
   auto* pictureWatcher = new UserPictureWatcher(userId, viewContext->model()->engine(), this);
@@ -272,7 +272,7 @@ bool UserPictureControlWidget::isPermissonGranted() const {
   return watcher.permission().isGranted();
 }
 
-QSize UserPictureControlWidget::sizeHint() const { return QSize(96, 96); }
+QSize UserPictureControlWidget::sizeHint() const { return DpiInfo(this).dipToLogical(QSize(96, 96)); }
 
 void UserPictureControlWidget::updateEditButton() {
   const int side = qMin(width(), height());

@@ -25,10 +25,6 @@
 
 namespace task_board_view_impl {
 
-namespace {
-constexpr int kColumnMinimumWidthInDip = 144;
-}  // namespace
-
 // --- ColumnWidget
 
 ColumnWidget::ColumnWidget(const IssueStatus& issueStatus, ViewContext* viewContext, QWidget* parent)
@@ -42,9 +38,8 @@ ColumnWidget::ColumnWidget(const IssueStatus& issueStatus, ViewContext* viewCont
   layout->addWidget(m_captionLabel, 0, Qt::AlignCenter);
   layout->addWidget(m_pile, 1);
   const DpiInfo dpi(this);
-  // Narrow enough for all six columns side by side in a window of 1280 pixels, still wide enough
-  // for a note's row of controls; a narrower board scrolls sideways.
-  setMinimumWidth(dpi.dipToLogicalX(kColumnMinimumWidthInDip));
+  // A board too narrow for all its columns scrolls sideways.
+  setMinimumWidth(dpi.dipToLogicalX(180));
   setMaximumWidth(dpi.dipToLogicalX(480));
 }
 

@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -168,12 +169,15 @@ void DragAndDropRoutine::onDragStarted(long long textMessageId, const QPoint& ho
   }
   auto* mimeData = new QMimeData();
   mimeData->setData(StickyNoteDnDMimeType, QString::number(textMessageId, 10).toUtf8());
-  auto* drag = new QDrag(this);
+  // On X11 the platform takes the drag and deletes it later; a drag that nothing took can go in
+  // the drag's own event loop, before exec() returns (which then returns IgnoreAction), so the
+  // pointer tells whether it is still there to delete.
+  QPointer<QDrag> drag = new QDrag(this);
   drag->setPixmap(pixmap);
   drag->setHotSpot(hotSpot);
   drag->setMimeData(mimeData);
-  if (drag->exec(Qt::MoveAction) != Qt::IgnoreAction) onDragFinished(drag);
-  delete drag;
+  if (drag->exec(Qt::MoveAction) != Qt::IgnoreAction && drag) onDragFinished(drag);
+  delete drag.data();
 }
 
 void DragAndDropRoutine::onDragFinished(QDrag* drag) { requestStatusChange(drag->target(), drag->mimeData()); }
