@@ -37,6 +37,11 @@ class ServerCertificatePinStore : public QObject {
   // Forgets the pin of the address, so that its next certificate is asked about again.
   bool removePin(const HostPort& hostPort);
 
+  // Pins made before each profile recorded the certificates its user trusted do not tell whose
+  // they are. They are handed to the profiles once; the store keeps beside the pins that it was done.
+  bool wereEarlierPinsHandedToProfiles() const;
+  void setEarlierPinsHandedToProfiles();
+
  signals:
   void pinsChanged();
 

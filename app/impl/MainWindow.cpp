@@ -23,6 +23,7 @@
 #include "app/main_widget/WelcomeWidget.h"
 #include "network/Network.h"
 #include "network/NetworkState.h"
+#include "network/ServerCertificatePinStore.h"
 #include "view_util/ViewContext.h"
 #include "view_util/shell_plugins/ShellPlugins.h"
 #include "app/status_bar/StatusBar.h"
@@ -38,6 +39,7 @@
 #include "core/single_instance_app_guard/StartupManager.h"
 #include "view_util/AppContext.h"
 #include "view_util/GeneralConfig.h"
+#include "view_util/TrustedServerCertificatesConfig.h"
 #include "widgets/event_watchers/MPaletteWatcher.h"
 #include "widgets/mac_dock_panel/MacDockPanel.h"
 #include "widgets/widget_util/WidgetUtil.h"
@@ -60,6 +62,9 @@ void setDefaultKineticScrolling() {
 MainWindow::MainWindow() : QMainWindow(nullptr) {
   // Every network made from here on asks the user about a certificate that does not verify.
   NetworkFactory::setServerCertificateTrustAskerFactory(&UserLoginDialog::createServerCertificateTrustAsker);
+  // Before the tabs make the profiles' networks, which word a changed certificate by these records.
+  TrustedServerCertificatesConfig::recordEarlierPinsForTheirProfiles(ApplicationConfig::global()->profiles(),
+                                                                     ServerCertificatePinStore::instance());
 
   m_appContext = new AppContext(this);
   m_globalActions = new GlobalActionsImpl(m_appContext, this, this);

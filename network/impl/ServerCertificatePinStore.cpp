@@ -10,6 +10,9 @@
 
 namespace {
 const QString kGroup = QStringLiteral("common_configs/server_certificate_pins");
+// Outside the pins' group, so that no version takes it for the pin of a server.
+const QString kEarlierPinsHandedToProfilesKey =
+    QStringLiteral("common_configs/server_certificate_pins_handed_to_profiles");
 }  // namespace
 
 ServerCertificatePinStore* ServerCertificatePinStore::instance() {
@@ -82,6 +85,15 @@ bool ServerCertificatePinStore::removePin(const HostPort& hostPort) {
   qInfo() << "Certificate pin removed:" << hostPort.toString();
   emit pinsChanged();
   return true;
+}
+
+bool ServerCertificatePinStore::wereEarlierPinsHandedToProfiles() const {
+  return m_settings->value(kEarlierPinsHandedToProfilesKey).toBool();
+}
+
+void ServerCertificatePinStore::setEarlierPinsHandedToProfiles() {
+  m_settings->setValue(kEarlierPinsHandedToProfilesKey, true);
+  m_settings->sync();
 }
 
 #include "network/moc_ServerCertificatePinStore.cpp"

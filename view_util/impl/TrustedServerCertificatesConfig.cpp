@@ -1,8 +1,13 @@
 #include "view_util/TrustedServerCertificatesConfig.h"
 
+#include <QDebug>
 #include <QUrl>
 
+#include <algorithm>
+
 #include "core/misc/HostPort.h"
+#include "network/ServerCertificatePinStore.h"
+#include "view_util/LoginConfig.h"
 
 namespace {
 const QString kEntriesKey = QStringLiteral("m_fingerprints");
@@ -51,4 +56,34 @@ QByteArray TrustedServerCertificatesConfig::fingerprintFor(const HostPort& hostP
 void TrustedServerCertificatesConfig::setFingerprintFor(const HostPort& hostPort, const QByteArray& sha256Fingerprint) {
   if (!hostPort.isValid() || sha256Fingerprint.size() != kSha256Size) return;
   m_fingerprints.insert(keyOf(hostPort), sha256Fingerprint);
+}
+
+void TrustedServerCertificatesConfig::recordEarlierPinsForTheirProfiles(const QList<Profile*>& profiles,
+                                                                        ServerCertificatePinStore* pins) {
+  if (pins->wereEarlierPinsHandedToProfiles()) return;
+  struct Recording {
+    Profile* profile;
+    HostPort server;
+    QByteArray pin;
+  };
+  // Decided over the records as they were, before any of them changes.
+  QList<Recording> recordings;
+  for (Profile* profile : profiles) {
+    const LoginConfig& login = LoginConfig::getFrom(profile);
+    const HostPort server(login.queldaServerHost(), login.queldaServerPort());
+    const QByteArray pin = pins->pinnedFingerprint(server);
+    if (pin.isEmpty() || !getFrom(profile).fingerprintFor(server).isEmpty()) continue;
+    const bool isRecordedByAProfile = std::any_of(profiles.cbegin(), profiles.cend(), [&](const Profile* other) {
+      return getFrom(other).fingerprintFor(server) == pin;
+    });
+    if (!isRecordedByAProfile) recordings.append({profile, server, pin});
+  }
+  for (const Recording& recording : recordings) {
+    TrustedServerCertificatesConfig trusted = getFrom(recording.profile);
+    trusted.setFingerprintFor(recording.server, recording.pin);
+    trusted.saveTo(recording.profile);
+    qInfo().noquote() << "Certificate pin of an earlier version recorded as trusted by the profile"
+                      << recording.profile->profileName() << "for" << recording.server.toHostPortString();
+  }
+  pins->setEarlierPinsHandedToProfiles();
 }

@@ -30,6 +30,7 @@
 #include "view_util/LoginlessRequestOverlay.h"
 #include "view_util/NetworkProxyConfig.h"
 #include "view_util/PasswordField.h"
+#include "view_util/TrustedServerCertificatesConfig.h"
 #include "view_util/login_fields/QueldaLoginAdvancedOptionsWidget.h"
 #include "view_util/login_fields/QueldaServerHostField.h"
 #include "view_util/login_fields/QueldaServerPortField.h"
@@ -67,7 +68,11 @@ const T* responseAs(const Response* response, NetworkMessageType type) {
 UserSelfRegistrationWizardImpl::UserSelfRegistrationWizardImpl(Profile* profile, QWidget* parent,
                                                                ServerCertificateTrustAsker* asker)
     : UserSelfRegistrationWizard(parent), m_profile(profile) {
-  if (asker) m_certificateTrust = new ServerCertificateTrust(ServerCertificatePinStore::instance(), asker, this);
+  if (asker) {
+    m_certificateTrust = new ServerCertificateTrust(ServerCertificatePinStore::instance(), asker, this);
+    connect(m_certificateTrust, &ServerCertificateTrust::certificatePinned, this,
+            [this](const ServerCertificateRefusal& refusal) { m_trustedCertificates.append(refusal); });
+  }
   const LoginConfig& login = LoginConfig::getFrom(profile);
   m_serverHostPort = HostPort(login.queldaServerHost(), login.queldaServerPort());
   m_userName = login.userName();
@@ -418,12 +423,21 @@ UserCreatedSuccessfullyPage::UserCreatedSuccessfullyPage(UserSelfRegistrationWiz
 }
 
 void UserCreatedSuccessfullyPage::onLoginButtonClicked() {
-  LoginConfig login = LoginConfig::getFrom(m_wizard->m_profile);
+  Profile* profile = m_wizard->m_profile;
+  LoginConfig login = LoginConfig::getFrom(profile);
   login.setQueldaServerHost(m_wizard->m_serverHostPort.host());
   login.setQueldaServerPort(m_wizard->m_serverHostPort.port());
   login.setUserName(m_wizard->m_userName);
   login.setPassword(m_wizard->m_password);
-  login.saveTo(m_wizard->m_profile);
+  // What the user trusted here is what a changed certificate of the server is later compared
+  // with, as though it had been trusted at the profile's login.
+  TrustedServerCertificatesConfig trusted = TrustedServerCertificatesConfig::getFrom(profile);
+  for (const ServerCertificateRefusal& refusal : m_wizard->trustedCertificates())
+    trusted.setFingerprintFor(refusal.hostPort(), refusal.sha256Fingerprint());
+  ConfigSections sections = profile->configSections();
+  login.saveTo(&sections);
+  trusted.saveTo(&sections);
+  profile->setConfigSections(sections);
   m_wizard->deleteLater();
 }
 

@@ -6,6 +6,7 @@
 #include "app/user_self_registration_wizard/UserSelfRegistrationWizard.h"
 #include "core/misc/HostPort.h"
 #include "network/ProxySettings.h"
+#include "network/ServerCertificateRefusal.h"
 
 class EmailAddressField;
 class IsUserNameAvailableResponse;
@@ -34,6 +35,9 @@ class UserSelfRegistrationWizardImpl : public UserSelfRegistrationWizard {
   WizardPage* currentPage() const { return m_currentPage; }
   ProxySettings proxySettings() const;
   ServerCertificateTrust* certificateTrust() const { return m_certificateTrust; }
+  // The certificates the user trusted on the way, pinned at once for the whole computer; the
+  // profile records them as its own only with the account, at the last page's button.
+  const QList<ServerCertificateRefusal>& trustedCertificates() const { return m_trustedCertificates; }
 
   QSize sizeHint() const override;
 
@@ -47,6 +51,7 @@ class UserSelfRegistrationWizardImpl : public UserSelfRegistrationWizard {
 
  private:
   ServerCertificateTrust* m_certificateTrust = nullptr;
+  QList<ServerCertificateRefusal> m_trustedCertificates;
 };
 
 class ButtonBar : public QWidget {

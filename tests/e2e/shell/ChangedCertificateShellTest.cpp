@@ -3,9 +3,11 @@
 // views shows both fingerprints and offers to trust the new one; the question it leads to shows
 // them again, and only its "Trust" replaces the pin and logs the profile in. The question is about
 // what the server presents when the user asks, whatever the strip showed before. A profile that
-// never trusted the server's certificate is told that this computer trusted another one.
+// never trusted the server's certificate is told that this computer trusted another one; a pin kept
+// by an earlier version stays the trust of the profile that used its server then.
 #include <QLabel>
 #include <QMessageBox>
+#include <QSignalSpy>
 
 #include "PeerShellFixture.h"
 #include "app/main_widget/impl/OfflineReasonBanner.h"
@@ -92,6 +94,33 @@ class ChangedCertificateShellTest : public PeerShellFixture {
       if (form && form->windowTitle().startsWith(profileName + QStringLiteral(" - "))) return form;
     }
     return nullptr;
+  }
+
+  // The configuration as the next start of the program makes it, with the passwords read back.
+  void restartConfiguration() {
+    config.reset();
+    nextTurns();
+    config = std::make_unique<Config>(nullptr, std::make_unique<VirtualSecretStoreBackend>(keyring));
+    ASSERT_TRUE(config->arePasswordsLoaded() || QSignalSpy(config.get(), &Config::passwordsLoaded).wait(5000));
+  }
+
+  // Clicks the login button of the profile's form and returns what its login progress says of the
+  // refused certificate, once it offers to trust the new one.
+  QString wordsOfTheLoginOf(const QString& profileName) {
+    UserLoginForm* form = formOf(profileName);
+    EXPECT_NE(form, nullptr) << profileName.toStdString();
+    if (!form) return QString();
+    const QPointer<QWidget> dialog = form->parentWidget();
+    QTest::mouseClick(form->loginButton(), Qt::LeftButton);
+    UserLoginProgressWidget* progress = nullptr;
+    const bool isOffered = waitUntil(
+        [&] {
+          progress = dialog ? dialog->findChild<UserLoginProgressWidget*>() : nullptr;
+          return progress && progress->trustChangedCertificateButton()->isVisible();
+        },
+        20'000);
+    EXPECT_TRUE(isOffered) << profileName.toStdString();
+    return isOffered ? progress->stateLabel()->text() : QString();
   }
 
   std::unique_ptr<PeerCertificates> otherCertificates;
@@ -216,6 +245,50 @@ TEST_F(ChangedCertificateShellTest, ANewProfileIsToldThatThisComputerTrustedAnot
   auto* home = qobject_cast<MainWidget*>(tab(1));
   ASSERT_TRUE(waitUntil([&] { return home->viewContext()->network()->isLoggedIn(); }, 20'000));
   EXPECT_EQ(pinText(), fingerprintText(PeerCertificateKind::ChangedSelfSigned));
+}
+
+// A pin kept by a version from before the profiles recorded what their users trusted: "Work" used
+// the server then, and trusted its certificate. After the start that hands the pin to Work, "Home" is
+// made for the same server: at a later start the changed certificate is still the one Work trusted,
+// and for Home one that this computer trusted.
+TEST_F(ChangedCertificateShellTest, APinOfAnEarlierVersionStaysTrustedByTheProfileThatUsedItsServer) {
+  saveLogin(QStringLiteral("Work"), QStringLiteral("alice"), kAlicePassword);
+  const QSslCertificate trusted =
+      PeerCertificates::forTestRun().credential(PeerCertificateKind::SelfSigned).certificate;
+  ASSERT_TRUE(ServerCertificatePinStore::instance()->pinAcceptedCertificate(
+      ServerCertificateRefusal(ServerCertificateRefusal::UntrustedCertificate, peer->serverAddress(),
+                               PeerCertificates::sha256Fingerprint(trusted), QByteArray(), trusted.subjectDisplayName(),
+                               trusted.issuerDisplayName(), 0, {QStringLiteral("SelfSignedCertificate")})));
+  // The settings file as that version left it: the pin, and no record of the profile's.
+  config.reset();
+  nextTurns();
+  QSettings().remove(Profile::settingsGroup(QStringLiteral("Work")) + QStringLiteral("/trusted-server-certificates"));
+  ASSERT_FALSE(QSettings().allKeys().join(QLatin1Char(' ')).contains(QStringLiteral("trusted")));
+  ASSERT_NO_FATAL_FAILURE(restartConfiguration());
+  openMainWindow();
+  saveLogin(QStringLiteral("Home"), QStringLiteral("alice"), kAlicePassword);
+  nextTurns();
+  delete window.data();
+  nextTurns();
+
+  ASSERT_NO_FATAL_FAILURE(restartConfiguration());
+  openMainWindow();
+  ASSERT_EQ(tabTexts(), (QStringList{QStringLiteral("Work"), QStringLiteral("Home")}));
+  peer->setServerCertificate(PeerCertificateKind::ChangedSelfSigned);
+  const QString before =
+      QStringLiteral("Fingerprint trusted before: ") + fingerprintText(PeerCertificateKind::SelfSigned);
+  window->centralTabWidget()->setCurrentIndex(0);
+  nextTurns();
+  const QString work = wordsOfTheLoginOf(QStringLiteral("Work"));
+  EXPECT_TRUE(work.contains(QStringLiteral("has changed since you trusted it"))) << work.toStdString();
+  EXPECT_TRUE(work.contains(before)) << work.toStdString();
+  window->centralTabWidget()->setCurrentIndex(1);
+  nextTurns();
+  const QString home = wordsOfTheLoginOf(QStringLiteral("Home"));
+  EXPECT_TRUE(home.contains(QStringLiteral("this computer trusted another certificate for this server")))
+      << home.toStdString();
+  EXPECT_TRUE(home.contains(before)) << home.toStdString();
+  EXPECT_EQ(pinText(), fingerprintText(PeerCertificateKind::SelfSigned));
 }
 
 }  // namespace

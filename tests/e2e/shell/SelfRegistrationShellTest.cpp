@@ -9,10 +9,14 @@
 #include "look/DpiInfo.h"
 #include "network/Network.h"
 #include "network/NetworkState.h"
+#include "protocol/NetworkMessageType.h"
 #include "network/ServerCertificatePinStore.h"
+#include "network/ServerCertificateRefusal.h"
+#include "tests/peer/PeerCertificates.h"
 #include "tests/peer/ProtocolPeer.h"
 #include "view_util/EmailAddressField.h"
 #include "view_util/PasswordField.h"
+#include "view_util/TrustedServerCertificatesConfig.h"
 #include "view_util/ViewContext.h"
 #include "view_util/login_fields/QueldaServerHostField.h"
 #include "view_util/login_fields/QueldaServerPortField.h"
@@ -102,6 +106,29 @@ class SelfRegistrationShellTest : public ShellFixture {
     login.setQueldaServerHost(peer->serverAddress().host());
     login.setQueldaServerPort(peer->serverAddress().port());
     login.saveTo(work);
+  }
+
+  // From the stored server to the success page: the certificate trusted, the user name "carol",
+  // no e-mail asked for, the password.
+  void registerCarolOnThePresetServer() {
+    peer->setSelfRegistration(true, false);
+    presetServer();
+    ASSERT_NO_FATAL_FAILURE(openWizardFromTheLoginForm());
+    ASSERT_TRUE(trustTheCertificateIfAsked(20'000));
+    ChooseUserNamePage* namePage = waitForPage<ChooseUserNamePage>();
+    ASSERT_NE(namePage, nullptr);
+    typeInto(namePage->userNameField(), QStringLiteral("carol"));
+    ASSERT_NO_FATAL_FAILURE(clickNext(namePage));
+    ChooseUserPasswordPage* passwordPage = waitForPage<ChooseUserPasswordPage>();
+    ASSERT_NE(passwordPage, nullptr);
+    typeInto(passwordPage->passwordField(), kNewPassword);
+    ASSERT_NO_FATAL_FAILURE(clickNext(passwordPage));
+    ASSERT_NE(waitForPage<UserCreatedSuccessfullyPage>(), nullptr);
+  }
+
+  static QString fingerprintText(PeerCertificateKind kind) {
+    return ServerCertificateRefusal::fingerprintText(
+        PeerCertificates::sha256Fingerprint(PeerCertificates::forTestRun().credential(kind).certificate));
   }
 
   std::unique_ptr<ProtocolPeer> peer;
@@ -249,6 +276,43 @@ TEST_F(SelfRegistrationShellTest, ADisabledServerShowsTheOverlayAndBackLeavesThe
   QTest::mouseClick(visiblePage<ServerHostPortPage>()->buttonBar()->backButton(), Qt::LeftButton);
   ASSERT_TRUE(waitUntil([&] { return findInApp<UserLoginForm>() && findInApp<UserLoginForm>()->isVisible(); }));
   EXPECT_EQ(LoginConfig::getFrom(work), before);
+  EXPECT_TRUE(TrustedServerCertificatesConfig::getFrom(work).fingerprintFor(peer->serverAddress()).isEmpty())
+      << "the certificate trusted in an abandoned wizard stays the computer's, not the profile's";
+}
+
+// The certificate trusted in the wizard is the profile's own, as one trusted at its login: when the
+// server's certificate has changed, the new account's login says it changed since the user trusted
+// it, and shows the fingerprint trusted in the wizard.
+TEST_F(SelfRegistrationShellTest, ACertificateTrustedInTheWizardIsTheProfilesOwnWhenItChangesAtTheLogin) {
+  ASSERT_NO_FATAL_FAILURE(registerCarolOnThePresetServer());
+  EXPECT_TRUE(TrustedServerCertificatesConfig::getFrom(work).fingerprintFor(peer->serverAddress()).isEmpty())
+      << "nothing is written to the profile before the last page's button";
+  QTest::mouseClick(visiblePage<UserCreatedSuccessfullyPage>()->loginButton(), Qt::LeftButton);
+  UserLoginForm* form = nullptr;
+  ASSERT_TRUE(waitUntil([&] {
+    nextTurns();
+    form = findInApp<UserLoginForm>();
+    return form && form->isVisible() && form->userNameField()->text() == QStringLiteral("carol");
+  }));
+
+  peer->setServerCertificate(PeerCertificateKind::ChangedSelfSigned);
+  QTest::mouseClick(form->loginButton(), Qt::LeftButton);
+  UserLoginProgressWidget* progress = nullptr;
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        return (progress = findInApp<UserLoginProgressWidget>()) && progress->trustChangedCertificateButton()->isVisible();
+      },
+      20'000));
+  const QString words = progress->stateLabel()->text();
+  EXPECT_TRUE(words.contains(QStringLiteral("has changed since you trusted it"))) << words.toStdString();
+  EXPECT_FALSE(words.contains(QStringLiteral("this computer trusted"))) << words.toStdString();
+  EXPECT_TRUE(words.contains(QStringLiteral("Fingerprint trusted before: ") +
+                             fingerprintText(PeerCertificateKind::SelfSigned)))
+      << words.toStdString();
+  EXPECT_TRUE(
+      words.contains(QStringLiteral("Fingerprint now: ") + fingerprintText(PeerCertificateKind::ChangedSelfSigned)))
+      << words.toStdString();
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::LoginRequest), 0);
 }
 
 // The success page holds no button bar: its text, 16 dip, and its one button centred below.
