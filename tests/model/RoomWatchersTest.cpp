@@ -136,8 +136,9 @@ TEST_F(RoomWatchersTest, APresenceChangeMovesItsMemberAloneUntilTheMembersChange
     EXPECT_EQ(watcher->onlineUserIds(), step.online) << step.step;
     EXPECT_EQ(changed.count() - changesBefore, step.changes) << step.step;
     EXPECT_EQ(watcher->memberReadCount() - readsBefore, step.memberReads) << step.step;
-    if (changed.count() > changesBefore)
+    if (changed.count() > changesBefore) {
       EXPECT_EQ(changed.last().at(0).value<FlatSet<qint64>>(), step.online) << step.step;
+    }
   }
   EXPECT_EQ(watcher->getOnlineUserIds(), watcher->onlineUserIds()) << "the set followed equals the set computed";
 }
