@@ -739,20 +739,20 @@ const QString& Msg::webApiTokenShownBelow() {
 
 const QString& Msg::webApiTokenNote() {
   static const Tr tr({.de = "Hinweis: Behandeln Sie das Web-API-Zugriffstoken wie Ihr Passwort und halten Sie es "
-                            "geheim.",
-                      .en = "Note: Treat the Web API Access Token like your password and keep it secret.",
-                      .es = "Nota: trate el token de acceso a la API web como su contraseña y manténgalo en secreto.",
+                            "geheim",
+                      .en = "Note: Treat the Web API Access Token like your password and keep it secret",
+                      .es = "Nota: trate el token de acceso a la API web como su contraseña y manténgalo en secreto",
                       .fr = "Remarque : traitez le jeton d'accès à l'API Web comme votre mot de passe et gardez-le "
-                            "secret.",
+                            "secret",
                       .hu = "Megjegyzés: a Web API hozzáférési tokent kezelje úgy, mint a jelszavát, és tartsa "
-                            "titokban.",
-                      .ro = "Notă: tratați tokenul de acces la API-ul web ca pe parola dvs. și păstrați-l secret.",
+                            "titokban",
+                      .ro = "Notă: tratați tokenul de acces la API-ul web ca pe parola dvs. și păstrați-l secret",
                       .ru = "Примечание: обращайтесь с токеном доступа к веб-API как с паролем и храните его в "
-                            "тайне.",
-                      .tr = "Not: Web API erişim belirtecini parolanız gibi gizli tutun.",
+                            "тайне",
+                      .tr = "Not: Web API erişim belirtecini parolanız gibi gizli tutun",
                       .uk = "Примітка: поводьтеся з токеном доступу до веб-API як із паролем і тримайте його в "
-                            "таємниці.",
-                      .zh = "注意：请像对待密码一样对待 Web API 访问令牌，并妥善保密。"});
+                            "таємниці",
+                      .zh = "注意：请像对待密码一样对待 Web API 访问令牌，并妥善保密"});
   return tr.text();
 }
 
