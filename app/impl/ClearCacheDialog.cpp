@@ -18,34 +18,6 @@
 
 namespace {
 
-const QString& clearingCacheTitle() {
-  static const Tr tr({.de = "Cache leeren",
-                      .en = "Clearing cache",
-                      .es = "Vaciado de la caché",
-                      .fr = "Vidage du cache",
-                      .hu = "Gyorsítótár törlése",
-                      .ro = "Golirea memoriei cache",
-                      .ru = "Очистка кэша",
-                      .tr = "Önbellek temizleniyor",
-                      .uk = "Очищення кешу",
-                      .zh = "清除缓存"});
-  return tr.text();
-}
-
-const QString& startButtonText() {
-  static const Tr tr({.de = "Starten",
-                      .en = "Start",
-                      .es = "Iniciar",
-                      .fr = "Démarrer",
-                      .hu = "Indítás",
-                      .ro = "Pornește",
-                      .ru = "Начать",
-                      .tr = "Başlat",
-                      .uk = "Почати",
-                      .zh = "开始"});
-  return tr.text();
-}
-
 const QString& startingDeleteLine() {
   static const Tr tr({.de = "<b>Cache-Dateien in den Profilordnern werden gelöscht:</b></br>",
                       .en = "<b>Starting delete cache files from profile's folders:</b></br>",
@@ -60,47 +32,35 @@ const QString& startingDeleteLine() {
   return tr.text();
 }
 
-const QString& failed() {
-  static const Tr tr({.de = "fehlgeschlagen",
-                      .en = "failed",
-                      .es = "error",
-                      .fr = "échec",
-                      .hu = "sikertelen",
-                      .ro = "eșuat",
-                      .ru = "ошибка",
-                      .tr = "başarısız",
-                      .uk = "помилка",
-                      .zh = "失败"});
-  return tr.text();
-}
-
+// The window title, the two buttons and the word "failed" are English in every display language,
+// so every language's explanation names the button "Start".
 const QString& clearCacheExplanation() {
   static const Tr tr(
-      {.de = "Um mit dem Leeren der Cache-Ordner zu beginnen, klicken Sie auf <b>Starten</b>.<br>Alle Cache-Dateien "
+      {.de = "Um mit dem Leeren der Cache-Ordner zu beginnen, klicken Sie auf <b>Start</b>.<br>Alle Cache-Dateien "
              "und -Ordner werden gelöscht.",
        .en = "For starting to clear cache folders click on <b>Start</b> button.<br>All cache files and folders will "
              "be deleted.",
-       .es = "Para empezar a vaciar las carpetas de caché, pulse el botón <b>Iniciar</b>.<br>Se eliminarán todos "
+       .es = "Para empezar a vaciar las carpetas de caché, pulse el botón <b>Start</b>.<br>Se eliminarán todos "
              "los archivos y carpetas de caché.",
-       .fr = "Pour commencer à vider les dossiers du cache, cliquez sur le bouton <b>Démarrer</b>.<br>Tous les "
+       .fr = "Pour commencer à vider les dossiers du cache, cliquez sur le bouton <b>Start</b>.<br>Tous les "
              "fichiers et dossiers du cache seront supprimés.",
-       .hu = "A gyorsítótár mappáinak törléséhez kattintson az <b>Indítás</b> gombra.<br>Minden gyorsítótár-fájl és "
+       .hu = "A gyorsítótár mappáinak törléséhez kattintson a <b>Start</b> gombra.<br>Minden gyorsítótár-fájl és "
              "-mappa törlődik.",
-       .ro = "Pentru a începe golirea dosarelor cache, apăsați butonul <b>Pornește</b>.<br>Toate fișierele și "
+       .ro = "Pentru a începe golirea dosarelor cache, apăsați butonul <b>Start</b>.<br>Toate fișierele și "
              "dosarele cache vor fi șterse.",
-       .ru = "Чтобы начать очистку папок кэша, нажмите кнопку <b>Начать</b>.<br>Все файлы и папки кэша будут "
+       .ru = "Чтобы начать очистку папок кэша, нажмите кнопку <b>Start</b>.<br>Все файлы и папки кэша будут "
              "удалены.",
-       .tr = "Önbellek klasörlerini temizlemeye başlamak için <b>Başlat</b> düğmesine tıklayın.<br>Tüm önbellek "
+       .tr = "Önbellek klasörlerini temizlemeye başlamak için <b>Start</b> düğmesine tıklayın.<br>Tüm önbellek "
              "dosyaları ve klasörleri silinecek.",
-       .uk = "Щоб почати очищення тек кешу, натисніть кнопку <b>Почати</b>.<br>Усі файли та теки кешу буде видалено.",
-       .zh = "点击<b>开始</b>按钮开始清除缓存文件夹。<br>所有缓存文件和文件夹都将被删除。"});
+       .uk = "Щоб почати очищення тек кешу, натисніть кнопку <b>Start</b>.<br>Усі файли та теки кешу буде видалено.",
+       .zh = "点击 <b>Start</b> 按钮开始清除缓存文件夹。<br>所有缓存文件和文件夹都将被删除。"});
   return tr.text();
 }
 
 }  // namespace
 
 ClearCacheDialog::ClearCacheDialog() : QDialog(nullptr) {
-  setWindowTitle(clearingCacheTitle());
+  setWindowTitle(QStringLiteral("Clearing cache"));
   setMinimumSize(640, 480);
 
   auto* layout = new QVBoxLayout(this);
@@ -115,8 +75,8 @@ ClearCacheDialog::ClearCacheDialog() : QDialog(nullptr) {
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  m_startButton = new QPushButton(startButtonText(), this);
-  m_closeButton = new QPushButton(TrCommon::close(), this);
+  m_startButton = new QPushButton(QStringLiteral("Start"), this);
+  m_closeButton = new QPushButton(QStringLiteral("Close"), this);
   buttons->addWidget(m_startButton);
   buttons->addWidget(m_closeButton);
   layout->addLayout(buttons);
@@ -164,7 +124,7 @@ void ClearCacheDialog::logRemoval(const QString& entryPath, bool isRemoved) {
   }
   const QString result = QStringLiteral("<b><font color=%1>%2</font>")
                              .arg(isRemoved ? QStringLiteral("#77dd77") : QStringLiteral("#ff6961"),
-                                  isRemoved ? TrCommon::ok().toHtmlEscaped() : failed().toHtmlEscaped());
+                                  isRemoved ? TrCommon::ok().toHtmlEscaped() : QStringLiteral("failed"));
   addLineToLog(QStringLiteral("%1...%2").arg(what, result));
 }
 

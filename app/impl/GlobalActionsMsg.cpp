@@ -250,17 +250,17 @@ const QString& Msg::language() {
   return tr.text();
 }
 
+// Has no Chinese text: Chinese shows the English one.
 const QString& Msg::sendFeedback() {
-  static const Tr tr({.de = "Feedback senden",
-                      .en = "Send Feedback",
-                      .es = "Enviar comentarios",
-                      .fr = "Envoyer des commentaires",
-                      .hu = "Visszajelzés küldése",
-                      .ro = "Trimite feedback",
-                      .ru = "Отправить отзыв",
-                      .tr = "Geri Bildirim Gönder",
-                      .uk = "Надіслати відгук",
-                      .zh = "发送反馈"});
+  static const Tr tr = Tr::inSomeLanguages({.de = "Feedback senden",
+                                            .en = "Send Feedback",
+                                            .es = "Enviar comentarios",
+                                            .fr = "Envoyer des commentaires",
+                                            .hu = "Visszajelzés küldése",
+                                            .ro = "Trimite feedback",
+                                            .ru = "Отправить отзыв",
+                                            .tr = "Geri Bildirim Gönder",
+                                            .uk = "Надіслати відгук"});
   return tr.text();
 }
 

@@ -72,15 +72,11 @@ void ProfileManagerNeedsImpl::showMainWindow(Profile* profile) const {
 
 void ProfileManagerNeedsImpl::clicked(Profile* profile) const { showMainWindow(profile); }
 
-// Only what the profile knows of its login, so that one just made shows no line instead of "@:0"; the
-// port belongs to the server's address and shows only after its host.
+// User name, "@", host, ":" and port, each part as the login holds it, an empty one included.
 QString ProfileManagerNeedsImpl::infoText(Profile* profile) const {
   const LoginConfig& login = LoginConfig::getFrom(profile);
-  QString address = login.queldaServerHost();
-  if (!address.isEmpty() && login.queldaServerPort() != 0)
-    address += QLatin1Char(':') + QString::number(login.queldaServerPort());
-  if (login.userName().isEmpty()) return address;
-  return address.isEmpty() ? login.userName() : login.userName() + QLatin1Char('@') + address;
+  return login.userName() + QLatin1Char('@') + login.queldaServerHost() + QLatin1Char(':') +
+         QString::number(login.queldaServerPort());
 }
 
 QString ProfileManagerNeedsImpl::createProfileDescription() const {

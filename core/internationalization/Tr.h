@@ -8,7 +8,14 @@
 //                       .hu = "Mentés", .ro = "Salvează", .ru = "Сохранить", .tr = "Kaydet",
 //                       .uk = "Зберегти", .zh = "保存"});
 //
-// A language left out, named twice, put out of order or written as "" does not compile. The map
+// A language left out, named twice, put out of order or written as "" does not compile.
+//
+// A few texts are translated into some languages only and show the English text in the others; they
+// name the languages they have, English always among them:
+//
+//   static const Tr tr = Tr::inSomeLanguages({.de = "Profile", .en = "Profiles", .ru = "Профили"});
+//
+// A text that is the same English text in every language is a plain string, not a Tr. The map
 // constructor stays for texts whose languages are data; the sources check of the tests names every
 // client text that uses it without all ten languages.
 #include <QList>
@@ -66,7 +73,41 @@ class Tr {
     Text zh;
   };
 
+  // A member of SomeTexts: left out, its language shows the English text.
+  class OptionalText {
+   public:
+    consteval OptionalText() = default;
+    template <std::size_t N>
+    consteval OptionalText(const char (&utf8)[N]) : m_utf8(utf8), m_size(N - 1) {
+      if (N <= 1)
+        throw "leave a language out instead of giving it an empty text";
+    }
+
+    bool isAbsent() const { return m_utf8 == nullptr; }
+    QString toString() const { return QString::fromUtf8(m_utf8, qsizetype(m_size)); }
+
+   private:
+    const char* m_utf8 = nullptr;
+    std::size_t m_size = 0;
+  };
+
+  // The languages of a text that only some of them translate, in the order of LanguageId; English
+  // cannot be left out.
+  struct SomeTexts {
+    OptionalText de{};
+    Text en;
+    OptionalText es{};
+    OptionalText fr{};
+    OptionalText hu{};
+    OptionalText ro{};
+    OptionalText ru{};
+    OptionalText tr{};
+    OptionalText uk{};
+    OptionalText zh{};
+  };
+
   Tr(const Texts& texts);
+  static Tr inSomeLanguages(const SomeTexts& texts);
   Tr(const QMap<Tr::LanguageId, QString>& texts) : m_texts(texts) {}
 
   // The text of the display language, else the English one, else a shared null string. The

@@ -422,8 +422,14 @@ TEST_F(ApplicationConfigTest, ProfileNameValidator) {
             "numbers and - _ chars");
 
   const Tr::LanguageId previous = Tr::displayLanguage();
+  // German, English, French, Russian and Chinese have texts of their own; the others show English.
   Tr::setDisplayLanguage(Tr::Spanish);
-  EXPECT_EQ(validator.validate(" x").message(), QString::fromUtf8("Quite los espacios sobrantes"));
+  EXPECT_EQ(validator.validate(" x").message(), "Remove extra spaces");
+  EXPECT_EQ(validator.requirements(),
+            "Profile name must be unique, from 1 to 32 characters long, contain only lowercase English letters, "
+            "numbers and - _ chars");
+  Tr::setDisplayLanguage(Tr::French);
+  EXPECT_EQ(validator.validate(" x").message(), "Supprimez les espaces superflus");
   Tr::setDisplayLanguage(Tr::Russian);
   EXPECT_EQ(validator.validate(" x").message(), QString::fromUtf8("Удалите лишние пробелы"));
   Tr::setDisplayLanguage(previous);

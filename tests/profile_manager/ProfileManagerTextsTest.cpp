@@ -1,5 +1,6 @@
 // The manager's texts: five languages, English wherever a language has none.
 #include "ProfileManagerTestSupport.h"
+#include "support/DisplayLanguage.h"
 #include "profile_manager/impl/Msg.h"
 #include "profile_manager/impl/ProfilesManagerWidgetImpl.h"
 
@@ -39,33 +40,41 @@ const char kHelpText[] =
 
 class ProfileManagerTextsTest : public ProfileManagerTestBase {};
 
-TEST_F(ProfileManagerTextsTest, EveryLanguageHasItsOwnTexts) {
-  Tr::setDisplayLanguage(Tr::English);
-  for (const TextCase& text : kTexts) EXPECT_EQ(text.text(), QString::fromUtf8(text.english));
-  for (Tr::LanguageId language : {Tr::German, Tr::Spanish, Tr::French, Tr::Hungarian, Tr::Romanian, Tr::Russian,
-                                  Tr::Turkish, Tr::Ukrainian, Tr::Chinese}) {
-    Tr::setDisplayLanguage(language);
+bool hasOwnTexts(Tr::LanguageId language) {
+  return language == Tr::German || language == Tr::English || language == Tr::French || language == Tr::Russian ||
+         language == Tr::Chinese;
+}
+
+// German, French, Russian and Chinese have texts of their own; the other languages show English.
+TEST_F(ProfileManagerTextsTest, FiveLanguagesAndEnglishForTheRest) {
+  for (const Tr::LanguageId language : Tr::allLanguageIds()) {
+    DisplayLanguageGuard guard(language);
     for (const TextCase& text : kTexts) {
-      EXPECT_FALSE(text.text().isEmpty()) << int(language) << text.english;
+      if (hasOwnTexts(language)) {
+        EXPECT_FALSE(text.text().isEmpty()) << int(language) << text.english;
+      } else {
+        EXPECT_EQ(text.text(), QString::fromUtf8(text.english)) << int(language);
+      }
     }
-    EXPECT_NE(Msg::profiles(), QStringLiteral("Profiles")) << int(language);
+    EXPECT_EQ(Msg::profiles() == QStringLiteral("Profiles"), !hasOwnTexts(language) || language == Tr::English)
+        << int(language);
     // The confirmation keeps its place for the name in every language.
     EXPECT_TRUE(Msg::thisProfileWillBeDeleted().contains(QStringLiteral("<b>%1</b>"))) << int(language);
   }
+  DisplayLanguageGuard russian(Tr::Russian);
+  EXPECT_EQ(Msg::cancel(), QString::fromUtf8("Отмена"));
+  EXPECT_EQ(Msg::profileName(), QString::fromUtf8("Имя профиля:"));
 }
 
-TEST_F(ProfileManagerTextsTest, TheHelpletSpeaksEveryLanguage) {
-  Tr::setDisplayLanguage(Tr::English);
-  {
+// The help text also has a Turkish text; Spanish, Hungarian, Romanian and Ukrainian show English.
+TEST_F(ProfileManagerTextsTest, TheHelpletSpeaksSixLanguages) {
+  for (const Tr::LanguageId language : Tr::allLanguageIds()) {
+    DisplayLanguageGuard guard(language);
     profile_manager_impl::ProfilesHelplet helplet;
-    EXPECT_EQ(helplet.text(), QString::fromLatin1(kHelpText));
-  }
-  for (Tr::LanguageId language : {Tr::German, Tr::Spanish, Tr::French, Tr::Hungarian, Tr::Romanian, Tr::Russian,
-                                  Tr::Turkish, Tr::Ukrainian, Tr::Chinese}) {
-    Tr::setDisplayLanguage(language);
-    profile_manager_impl::ProfilesHelplet helplet;
+    const bool ownText = hasOwnTexts(language) || language == Tr::Turkish;
+    EXPECT_EQ(helplet.text() == QString::fromLatin1(kHelpText), !ownText || language == Tr::English)
+        << int(language);
     EXPECT_FALSE(helplet.text().isEmpty()) << int(language);
-    EXPECT_NE(helplet.text(), QString::fromLatin1(kHelpText)) << int(language);
   }
 }
 

@@ -6,7 +6,6 @@
 
 #include "app/user_login_dialog/UserLoginDialog.h"
 #include "config/Profile.h"
-#include "core/internationalization/Tr.h"
 #include "core/internationalization/TrCommon.h"
 #include "model/CRoom.h"
 #include "model/Model.h"
@@ -23,80 +22,6 @@
 #include "view_util/ViewContext.h"
 
 namespace main_widget_impl {
-
-namespace {
-
-const QString& handshakeFailedTitle() {
-  static const Tr tr({.de = "Verbindungsaufbau zwischen Client und Server fehlgeschlagen",
-                      .en = "Client-Server Handshake Failed",
-                      .es = "Error en el protocolo de enlace entre cliente y servidor",
-                      .fr = "Échec de la négociation entre le client et le serveur",
-                      .hu = "A kliens és a kiszolgáló közötti kézfogás sikertelen",
-                      .ro = "Negocierea dintre client și server a eșuat",
-                      .ru = "Ошибка установления связи между клиентом и сервером",
-                      .tr = "İstemci-sunucu el sıkışması başarısız",
-                      .uk = "Помилка встановлення зв'язку між клієнтом і сервером",
-                      .zh = "客户端与服务器握手失败"});
-  return tr.text();
-}
-
-const QString& profilePrefix() {
-  static const Tr tr({.de = "Profil: ",
-                      .en = "Profile: ",
-                      .es = "Perfil: ",
-                      .fr = "Profil : ",
-                      .hu = "Profil: ",
-                      .ro = "Profil: ",
-                      .ru = "Профиль: ",
-                      .tr = "Profil: ",
-                      .uk = "Профіль: ",
-                      .zh = "配置文件："});
-  return tr.text();
-}
-
-const QString& userNamePrefix() {
-  static const Tr tr({.de = "Benutzername: ",
-                      .en = "Username: ",
-                      .es = "Nombre de usuario: ",
-                      .fr = "Nom d'utilisateur : ",
-                      .hu = "Felhasználónév: ",
-                      .ro = "Nume utilizator: ",
-                      .ru = "Имя пользователя: ",
-                      .tr = "Kullanıcı adı: ",
-                      .uk = "Ім'я користувача: ",
-                      .zh = "用户名："});
-  return tr.text();
-}
-
-const QString& serverHostPrefix() {
-  static const Tr tr({.de = "Host des Chat-Servers: ",
-                      .en = "Chat Server Host: ",
-                      .es = "Host del servidor de chat: ",
-                      .fr = "Hôte du serveur de chat : ",
-                      .hu = "Csevegőkiszolgáló gazdagépe: ",
-                      .ro = "Gazda serverului de chat: ",
-                      .ru = "Хост сервера чата: ",
-                      .tr = "Sohbet sunucusu ana bilgisayarı: ",
-                      .uk = "Хост сервера чату: ",
-                      .zh = "聊天服务器主机："});
-  return tr.text();
-}
-
-const QString& serverPortPrefix() {
-  static const Tr tr({.de = "Port des Chat-Servers: ",
-                      .en = "Chat Server Port: ",
-                      .es = "Puerto del servidor de chat: ",
-                      .fr = "Port du serveur de chat : ",
-                      .hu = "Csevegőkiszolgáló portja: ",
-                      .ro = "Portul serverului de chat: ",
-                      .ru = "Порт сервера чата: ",
-                      .tr = "Sohbet sunucusu bağlantı noktası: ",
-                      .uk = "Порт сервера чату: ",
-                      .zh = "聊天服务器端口："});
-  return tr.text();
-}
-
-}  // namespace
 
 MainWidgetNetworkMessageHandler::MainWidgetNetworkMessageHandler(ViewContext* viewContext, QObject* parent)
     : QObject(parent), m_viewContext(viewContext) {
@@ -131,16 +56,18 @@ void MainWidgetNetworkMessageHandler::handle(const LoginResponse& response) {
 QString MainWidgetNetworkMessageHandler::handshakeFailureText(const QString& errorText, const QString& profileName,
                                                               const QString& userName, const QString& host,
                                                               quint16 port) {
+  // The title and these words are English in every display language.
   const QString crlf = QStringLiteral("\r\n");
-  return errorText + crlf + crlf + profilePrefix() + profileName + crlf + userNamePrefix() + userName + crlf +
-         serverHostPrefix() + host + crlf + serverPortPrefix() + QString::number(port);
+  return errorText + crlf + crlf + QStringLiteral("Profile: ") + profileName + crlf + QStringLiteral("Username: ") +
+         userName + crlf + QStringLiteral("Chat Server Host: ") + host + crlf + QStringLiteral("Chat Server Port: ") +
+         QString::number(port);
 }
 
 void MainWidgetNetworkMessageHandler::handle(const HandshakeResponse& response) {
   if (!response.error().hasError()) return;
   Profile* profile = m_viewContext->profile();
   const LoginConfig login = LoginConfig::getFrom(profile);
-  QMessageBox box(QMessageBox::Critical, handshakeFailedTitle(),
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Client-Server Handshake Failed"),
                   handshakeFailureText(response.error().errorText(), profile->profileName(), login.userName(),
                                        login.queldaServerHost(), login.queldaServerPort()),
                   QMessageBox::Ok, QApplication::activeWindow());

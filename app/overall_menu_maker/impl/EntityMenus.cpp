@@ -7,7 +7,6 @@
 #include <functional>
 
 #include "app/overall_menu_maker/impl/Msg.h"
-#include "core/internationalization/Tr.h"
 #include "engine/Engine.h"
 #include "engine/EngineError.h"
 #include "engine/RoomEngine.h"
@@ -114,19 +113,8 @@ void setToolBarMargins(MenuPaneToolBar* toolBar) {
   toolBar->setContentsMargins(DpiInfo(toolBar).dipToLogicalMargins(kPaneMarginInDip));
 }
 
-const QString& moreWithFullStops() {
-  static const Tr tr({.de = "Mehr...",
-                      .en = "More...",
-                      .es = "Más...",
-                      .fr = "Plus...",
-                      .hu = "Továbbiak...",
-                      .ro = "Mai mult...",
-                      .ru = "Ещё...",
-                      .tr = "Daha fazla...",
-                      .uk = "Ще...",
-                      .zh = "更多..."});
-  return tr.text();
-}
+// "More..." is written the same in every language.
+QString moreWithFullStops() { return QStringLiteral("More..."); }
 
 }  // namespace
 

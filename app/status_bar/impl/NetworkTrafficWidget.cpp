@@ -5,7 +5,6 @@
 
 #include "app/status_bar/impl/DrawNetworkTrafficGraphTask.h"
 #include "config/Profile.h"
-#include "core/internationalization/Tr.h"
 #include "look/DpiInfo.h"
 #include "look/MPalette.h"
 #include "network/Network.h"
@@ -13,24 +12,6 @@
 #include "view_util/ViewContext.h"
 
 namespace status_bar_impl {
-
-namespace {
-
-const QString& networkTrafficSuffix() {
-  static const Tr tr({.de = " - Netzwerkverkehr",
-                      .en = " - Network Traffic",
-                      .es = " - Tráfico de red",
-                      .fr = " - Trafic réseau",
-                      .hu = " - Hálózati forgalom",
-                      .ro = " - Trafic de rețea",
-                      .ru = " - Сетевой трафик",
-                      .tr = " - Ağ Trafiği",
-                      .uk = " - Мережевий трафік",
-                      .zh = " - 网络流量"});
-  return tr.text();
-}
-
-}  // namespace
 
 NetworkTrafficWidget::NetworkTrafficWidget(ViewContext* viewContext, QWidget* parent)
     : QWidget(parent), m_viewContext(viewContext) {
@@ -40,7 +21,8 @@ NetworkTrafficWidget::NetworkTrafficWidget(ViewContext* viewContext, QWidget* pa
 
 void NetworkTrafficWidget::popup(ViewContext* viewContext) {
   auto* widget = new NetworkTrafficWidget(viewContext, nullptr);
-  widget->setWindowTitle(viewContext->profile()->profileName() + networkTrafficSuffix());
+  // The suffix stays English in every display language.
+  widget->setWindowTitle(viewContext->profile()->profileName() + QStringLiteral(" - Network Traffic"));
   ToolWidgetPopup(viewContext, QStringLiteral("NetworkTrafficWidget")).popUp(widget);
 }
 

@@ -2,8 +2,6 @@
 
 #include <QFileInfo>
 
-#include "core/input_validators/impl/Msg.h"
-
 ExistingFilePathNameValidator::ExistingFilePathNameValidator(QObject* parent)
     : AbstractInputValidator(1, 4096, parent) {}
 
@@ -11,11 +9,11 @@ InputValidationResult ExistingFilePathNameValidator::validate(const QString& tex
   if (!text.isEmpty() && QFileInfo(text).isFile()) {
     return InputValidationResult(true, QString(), QString(), errorColor());
   }
-  return InputValidationResult(false, QString(), input_validators_impl::Msg::fileNotFoundAtPath(), errorColor());
+  return InputValidationResult(false, QString(), QStringLiteral("File not found at specified path"), errorColor());
 }
 
 QString ExistingFilePathNameValidator::requirements() const {
-  return input_validators_impl::Msg::pathMustPointToExistingFile();
+  return QStringLiteral("The path must point to an existing file.");
 }
 
 #include "core/input_validators/moc_ExistingFilePathNameValidator.cpp"

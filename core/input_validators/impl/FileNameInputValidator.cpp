@@ -25,19 +25,25 @@ InputValidationResult FileNameInputValidator::validate(const QString& text) cons
   }
   const QString name = text.trimmed();
   if (name.isEmpty()) {
-    return InputValidationResult(false, QString(), Msg::fileNameNeedsPrintableCharacter(), errorColor());
+    return InputValidationResult(false, QString(),
+                                 QStringLiteral("File name must contain at least one printable character"),
+                                 errorColor());
   }
   if (name.contains(invalidSymbolsRegExp())) {
     QString cleaned = name;
     cleaned.remove(invalidSymbolsRegExp());
-    return InputValidationResult(false, cleaned, Msg::fileNameForbiddenCharacters(), errorColor());
+    return InputValidationResult(
+        false, cleaned,
+        QStringLiteral("File name cannot contain following characters \\/:*?\"<>| or control characters"),
+        errorColor());
   }
   if (name.endsWith(QLatin1Char('.'))) {
     qsizetype end = name.size();
     while (end > 0 && name.at(end - 1) == QLatin1Char('.')) {
       --end;
     }
-    return InputValidationResult(false, name.left(end), Msg::fileNameEndsWithDot(), errorColor());
+    return InputValidationResult(false, name.left(end), QStringLiteral("File name can not end with a dot"),
+                                 errorColor());
   }
   return InputValidationResult(true, name, QString(), errorColor());
 }

@@ -11,6 +11,19 @@ Tr::Tr(const Texts& texts)
               {Tr::Russian, texts.ru.toString()},   {Tr::Turkish, texts.tr.toString()},
               {Tr::Ukrainian, texts.uk.toString()}, {Tr::Chinese, texts.zh.toString()}} {}
 
+Tr Tr::inSomeLanguages(const SomeTexts& texts) {
+  const std::pair<Tr::LanguageId, const OptionalText*> others[] = {
+      {Tr::German, &texts.de},    {Tr::Spanish, &texts.es}, {Tr::French, &texts.fr},
+      {Tr::Hungarian, &texts.hu}, {Tr::Romanian, &texts.ro}, {Tr::Russian, &texts.ru},
+      {Tr::Turkish, &texts.tr},   {Tr::Ukrainian, &texts.uk}, {Tr::Chinese, &texts.zh}};
+  QMap<Tr::LanguageId, QString> map{{Tr::English, texts.en.toString()}};
+  for (const auto& [language, text] : others) {
+    if (!text->isAbsent())
+      map.insert(language, text->toString());
+  }
+  return Tr(map);
+}
+
 const QString& Tr::text() const {
   static const QString nullText;
   const auto display = m_texts.constFind(displayLanguage());

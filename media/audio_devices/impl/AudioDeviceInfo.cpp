@@ -1,23 +1,20 @@
 #include "media/audio_devices/AudioDeviceInfo.h"
 
 #include "core/internationalization/Tr.h"
+#include "media/audio_devices/impl/Msg.h"
 
-namespace {
+namespace audio_devices_impl::Msg {
 
-Tr defaultDeviceName() {
-  return Tr({.de = "Standard",
-             .en = "Default",
-             .es = "Predeterminado",
-             .fr = "Par défaut",
-             .hu = "Alapértelmezett",
-             .ro = "Implicit",
-             .ru = "По умолчанию",
-             .tr = "Varsayılan",
-             .uk = "За замовчуванням",
-             .zh = "默认"});
+// Spanish, French, Hungarian, Romanian, Ukrainian and Chinese show the English name.
+const QString& defaultDeviceName() {
+  static const Tr tr = Tr::inSomeLanguages({.de = "Standard",
+                                            .en = "Default",
+                                            .ru = "По умолчанию",
+                                            .tr = "Varsayılan"});
+  return tr.text();
 }
 
-}  // namespace
+}  // namespace audio_devices_impl::Msg
 
 const QString AudioDeviceInfo::kDefaultInputDeviceId = QStringLiteral("DefaultInputDevice");
 const QString AudioDeviceInfo::kDefaultOutputDeviceId = QStringLiteral("DefaultOutputDevice");
@@ -32,12 +29,12 @@ bool AudioDeviceInfo::operator==(const AudioDeviceInfo& other) const {
 }
 
 const AudioDeviceInfo& AudioDeviceInfo::defaultInputDevice() {
-  static const AudioDeviceInfo device(kDefaultInputDeviceId, defaultDeviceName().text(), Input);
+  static const AudioDeviceInfo device(kDefaultInputDeviceId, audio_devices_impl::Msg::defaultDeviceName(), Input);
   return device;
 }
 
 const AudioDeviceInfo& AudioDeviceInfo::defaultOutputDevice() {
-  static const AudioDeviceInfo device(kDefaultOutputDeviceId, defaultDeviceName().text(), Output);
+  static const AudioDeviceInfo device(kDefaultOutputDeviceId, audio_devices_impl::Msg::defaultDeviceName(), Output);
   return device;
 }
 

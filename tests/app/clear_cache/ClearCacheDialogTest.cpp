@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,6 +13,8 @@
 
 #include "app/ClearCacheDialog.h"
 #include "app/main_widget/MainWidget.h"
+#include "core/internationalization/TrCommon.h"
+#include "support/DisplayLanguage.h"
 #include "support/Screenshot.h"
 
 namespace {
@@ -56,6 +59,30 @@ TEST_F(ClearCacheDialogTest, ShowsItsTextsAndDeletesNothingUntilStarted) {
   QTest::mouseClick(dialog.closeButton(), Qt::LeftButton);
   EXPECT_EQ(dialog.result(), QDialog::Rejected);
   EXPECT_TRUE(QFileInfo::exists(root + "/Work_alice@h_1/database_v9.db"));
+}
+
+// The title, both buttons and "failed" are English in every display language, and so is the
+// button the explanation names; "Ok" is the shared translated word.
+TEST_F(ClearCacheDialogTest, TitleButtonsAndFailedStayEnglishInEveryLanguage) {
+  for (const Tr::LanguageId language : Tr::allLanguageIds()) {
+    DisplayLanguageGuard guard(language);
+    const QString folder = root + "/Work_alice@h_1";
+    writeFile(folder + "/database_v9.db");
+    ASSERT_TRUE(QFile::link(outside.filePath("gone"), folder + "/dangling"));
+    ClearCacheDialog shown;
+    EXPECT_EQ(shown.windowTitle(), "Clearing cache") << int(language);
+    EXPECT_EQ(shown.startButton()->text(), "Start") << int(language);
+    EXPECT_EQ(shown.closeButton()->text(), "Close") << int(language);
+    auto* explanation = shown.findChild<QLabel*>();
+    ASSERT_NE(explanation, nullptr);
+    EXPECT_TRUE(explanation->text().contains("<b>Start</b>")) << int(language);
+    QTest::mouseClick(shown.startButton(), Qt::LeftButton);
+    QStringList lines = shown.logBrowser()->toPlainText().replace(QChar::LineSeparator, '\n').split('\n');
+    lines.removeAll(QString());
+    EXPECT_TRUE(lines.contains(folder + "/database_v9.db..." + TrCommon::ok())) << int(language);
+    EXPECT_EQ(lines.value(lines.size() - 1), root + "...failed") << int(language);
+    QDir(root).removeRecursively();
+  }
 }
 
 TEST_F(ClearCacheDialogTest, AnEmptyOrMissingRootLogsOnlyTheHeading) {

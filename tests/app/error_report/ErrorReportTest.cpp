@@ -16,6 +16,7 @@
 #include "app/error_report/impl/CrashReportDialogImpl.h"
 #include "app/error_report/impl/ErrorReportEditWidget.h"
 #include "app/error_report/impl/ErrorReportWriter.h"
+#include "support/DisplayLanguage.h"
 #include "widgets/mbutton/MButton.h"
 
 namespace error_report_test {
@@ -65,6 +66,34 @@ TEST(ErrorReportTest, HoldsTheSixSectionsInOrderWithTheirItems) {
   const QRegularExpression ram(QStringLiteral("\nSystem Total RAM \\(MB\\): ([0-9]+)\n"));
   ASSERT_TRUE(ram.match(text).hasMatch());
   EXPECT_GT(ram.match(text).captured(1).toLongLong(), 0);
+}
+
+// The dialog's texts are German, English, French, Russian or Chinese; the other languages show
+// the English ones.
+TEST(ErrorReportEditWidgetTest, FiveLanguagesAndEnglishForTheRest) {
+  struct Case {
+    Tr::LanguageId language;
+    const char* titleStart;
+    const char* saveAs;
+  };
+  const Case cases[] = {
+      {Tr::German, "Schwerwiegender Fehler - ", "Speichern unter..."},
+      {Tr::English, "Fatal Error - ", "Save as..."},
+      {Tr::Spanish, "Fatal Error - ", "Save as..."},
+      {Tr::French, "Erreur fatale - ", "Enregistrer sous..."},
+      {Tr::Hungarian, "Fatal Error - ", "Save as..."},
+      {Tr::Romanian, "Fatal Error - ", "Save as..."},
+      {Tr::Russian, "Критическая ошибка - ", "Сохранить как..."},
+      {Tr::Turkish, "Fatal Error - ", "Save as..."},
+      {Tr::Ukrainian, "Fatal Error - ", "Save as..."},
+      {Tr::Chinese, "严重错误 - ", "另存为..."},
+  };
+  for (const Case& c : cases) {
+    DisplayLanguageGuard guard(c.language);
+    CrashReportDialogImpl dialog(QStringLiteral("report"), nullptr);
+    EXPECT_TRUE(dialog.windowTitle().startsWith(QString::fromUtf8(c.titleStart))) << int(c.language);
+    EXPECT_EQ(dialog.editWidget()->saveAsButton()->text(), QString::fromUtf8(c.saveAs)) << int(c.language);
+  }
 }
 
 QString savedPathForTest;

@@ -17,6 +17,7 @@
 #include "config/ApplicationConfig.h"
 #include "look/Glyphs.h"
 #include "look/MPalette.h"
+#include "support/DisplayLanguage.h"
 #include "view_util/GeneralConfig.h"
 #include "view_util/palette_settings/PaletteConfig.h"
 #include "widgets/action_widget/ActionWidget.h"
@@ -115,6 +116,20 @@ TEST_F(GlobalActionsTest, TextsAndIcons) {
   QStringList texts;
   for (QAction* action : group->actions()) texts.append(action->text());
   EXPECT_EQ(texts, (QStringList{"Single View Mode", "Split View Mode", "Mobile View Mode"}));
+}
+
+// "Send Feedback" has no Chinese text: Chinese shows the English one; the others have their own.
+TEST_F(GlobalActionsTest, FeedbackHasNoChineseText) {
+  QString english;
+  for (const Tr::LanguageId language : Tr::allLanguageIds()) {
+    DisplayLanguageGuard guard(language);
+    QObject owner;
+    const QString text = (new OpenSendFeedbackURLAction(&owner))->text();
+    if (language == Tr::English) english = text;
+    EXPECT_EQ(text == QStringLiteral("Send Feedback"), language == Tr::English || language == Tr::Chinese)
+        << int(language) << text.toStdString();
+  }
+  EXPECT_EQ(english, QStringLiteral("Send Feedback"));
 }
 
 TEST_F(GlobalActionsTest, VisibilityTogglesFlipTheirFlagAndFollowOnlyIt) {

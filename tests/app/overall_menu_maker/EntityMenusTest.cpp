@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 #include "ViewContextFixture.h"
@@ -21,6 +22,7 @@
 #include "look/Glyphs.h"
 #include "widgets/maction/MAction.h"
 #include "model_types/User.h"
+#include "support/DisplayLanguage.h"
 #include "support/Screenshot.h"
 #include "view_util/AppContext.h"
 #include "view_util/CoreActions.h"
@@ -239,6 +241,32 @@ TEST_F(EntityMenusTest, EachPopupHoldsItsRowsForAMemberAndAnAdministrator) {
     EXPECT_EQ(visibleButtonsOf(toolBar), expected.rows.mid(1) + QStringList{QString::fromUtf8(expected.more)});
     delete paneMenu;
     nextTurns();
+  }
+}
+
+// The room pane and the user-in-room pane end in "More..." in every language; the user pane's
+// "More" is translated and followed by an ellipsis.
+TEST_F(EntityMenusTest, ThePanesMoreButtons) {
+  MenuMaker* menus = stack->viewContext->menuMaker();
+  const auto lastButton = [&](const std::function<void()>& pane) {
+    pane();
+    nextTurns();
+    MMenu* paneMenu = onlyChild<MMenu>(host());
+    if (!paneMenu) return QString();
+    MenuPaneToolBar* toolBar = onlyChild<MenuPaneToolBar>(paneMenu);
+    const QStringList buttons = toolBar ? visibleButtonsOf(toolBar) : QStringList();
+    const QString last = buttons.isEmpty() ? QString() : buttons.last();
+    delete paneMenu;
+    nextTurns();
+    return last;
+  };
+  for (const Tr::LanguageId language : Tr::allLanguageIds()) {
+    DisplayLanguageGuard guard(language);
+    EXPECT_EQ(lastButton([&] { menus->popupRoomMenuPane(kTeamRoom); }), "More...") << int(language);
+    EXPECT_EQ(lastButton([&] { menus->popupUserInRoomMenuPane(kBob, kTeamRoom); }), "More...") << int(language);
+    const QString userMore = lastButton([&] { menus->popupUserMenuPane(kBob); });
+    EXPECT_TRUE(userMore.endsWith(QChar(0x2026))) << int(language);
+    EXPECT_EQ(userMore == QString::fromUtf8("More…"), language == Tr::English) << int(language);
   }
 }
 

@@ -15,6 +15,8 @@
 #include "app/status_bar/impl/StatusBarImpl.h"
 #include "app/status_bar/impl/StatusBarParts.h"
 #include "network/NetworkState.h"
+#include "config/Profile.h"
+#include "support/DisplayLanguage.h"
 #include "support/Screenshot.h"
 #include "widgets/tool_widget/ToolWidget.h"
 
@@ -161,6 +163,24 @@ TEST_F(StatusBarTest, WidgetTakesThePooledImageAndOneLargeWindowOpensPerProfile)
     if (tool->toolWidgetKey().toolWidgetName() == QStringLiteral("NetworkTrafficWidget")) ++open;
   }
   EXPECT_EQ(open, 1);
+}
+
+// The large window's title is the profile's name and " - Network Traffic" in every language.
+TEST_F(StatusBarTest, TheTrafficWindowsTitleStaysEnglish) {
+  const QString profileName = stack->viewContext->profile()->profileName();
+  for (const Tr::LanguageId language : Tr::allLanguageIds()) {
+    DisplayLanguageGuard guard(language);
+    NetworkTrafficWidget::popup(stack->viewContext);
+    nextTurns();
+    QList<ToolWidget*> windows;
+    for (ToolWidget* tool : stack->mainWindow()->findChildren<ToolWidget*>()) {
+      if (tool->toolWidgetKey().toolWidgetName() == QStringLiteral("NetworkTrafficWidget")) windows.append(tool);
+    }
+    ASSERT_EQ(windows.size(), 1);
+    EXPECT_EQ(windows.first()->centralWidget()->windowTitle(), profileName + " - Network Traffic") << int(language);
+    delete windows.first();
+    nextTurns();
+  }
 }
 
 }  // namespace

@@ -120,6 +120,26 @@ TEST(FileNameInputValidator, Rules) {
             "\\/:*?\"<>|");
 }
 
+// The file validators' messages are English in every display language; only the file name's
+// requirements are translated.
+TEST(FileValidators, MessagesStayEnglishInEveryLanguage) {
+  const QString englishRequirements = FileNameInputValidator().requirements();
+  for (const Tr::LanguageId language : Tr::allLanguageIds()) {
+    DisplayLanguageGuard guard(language);
+    const FileNameInputValidator fileName;
+    EXPECT_EQ(fileName.validate("  ").message(), "File name must contain at least one printable character")
+        << int(language);
+    EXPECT_EQ(fileName.validate("a:b").message(),
+              "File name cannot contain following characters \\/:*?\"<>| or control characters")
+        << int(language);
+    EXPECT_EQ(fileName.validate("report.").message(), "File name can not end with a dot") << int(language);
+    const ExistingFilePathNameValidator existingFile;
+    EXPECT_EQ(existingFile.validate("").message(), "File not found at specified path") << int(language);
+    EXPECT_EQ(existingFile.requirements(), "The path must point to an existing file.") << int(language);
+    EXPECT_EQ(fileName.requirements() == englishRequirements, language == Tr::English) << int(language);
+  }
+}
+
 TEST(HostNameInputValidator, Rules) {
   const QString badChar = "Use only letters, numbers, dashes and dots in the host name";
   const QString outsideBmp = QString::fromUtf8("a\xF0\x9F\x98\x80" "b");

@@ -322,11 +322,18 @@ class Scanner {
         }
       }
     }
-    checkText(m_tokens.at(open).line, texts);
+    checkText(m_tokens.at(open).line, texts, isInSomeLanguages(open) ? SomeLanguages : AllLanguages);
     return close;
   }
 
-  void checkText(int line, const TextsByLanguage& texts) {
+  // Tr::inSomeLanguages({.de = ..., .en = ...}): the languages left out show the English text.
+  bool isInSomeLanguages(qsizetype open) const {
+    return open >= 2 && is(open - 1, "(") && is(open - 2, "inSomeLanguages");
+  }
+
+  enum Coverage { AllLanguages, SomeLanguages };
+
+  void checkText(int line, const TextsByLanguage& texts, Coverage coverage = AllLanguages) {
     TrSourceText text{m_path, line, {}};
     for (auto it = texts.constBegin(); it != texts.constEnd(); ++it) {
       if (!it->isNull())
@@ -338,7 +345,8 @@ class Scanner {
     QStringList missing;
     for (const Language& language : kLanguages) {
       const auto it = texts.constFind(&language);
-      if (it == texts.constEnd() || it->isNull() || it->trimmed().isEmpty())
+      const bool required = coverage == AllLanguages || &language == english || it != texts.constEnd();
+      if (required && (it == texts.constEnd() || it->isNull() || it->trimmed().isEmpty()))
         missing.append(QLatin1String(language.name));
     }
     if (!missing.isEmpty())

@@ -10,6 +10,8 @@
 // - a QMap<Tr::LanguageId, ...> in client code: the languages of a text assembled at run time;
 // - a text handed to Qt's translation (tr("..."), QCoreApplication::translate(...)), which stays
 //   English: Qt's translation files know Qt's own texts only;
+// - a text written as Tr::inSomeLanguages({...}) names the languages it has: English and no blank
+//   one; the others show the English text;
 // - in every text, the placeholders (%1, %2, ...) of each language are those of the English text,
 //   and the Russian, Ukrainian and Chinese texts are not the English words copied unchanged.
 #include <QList>

@@ -62,6 +62,16 @@ static const Tr tr({.de = "Raum löschen", .en = "Delete room", .es = "Eliminar 
                     .uk = "Видалити кімнату", .zh = "Delete room"});)",
        {"views/x/impl/Msg.cpp:2 \"Delete room\": Russian is the English text",
         "views/x/impl/Msg.cpp:2 \"Delete room\": Chinese is the English text"}},
+      {"a text in some languages names English and leaves the others out", R"(
+static const Tr a = Tr::inSomeLanguages({.de = "Profile", .en = "Profiles", .ru = "Профили"});
+static const Tr b = Tr::inSomeLanguages({.de = "Symbole", .ru = " "});
+static const Tr c = Tr::inSomeLanguages({.en = "%1 users", .fr = "utilisateurs", .zh = "%1 users"});
+static const Tr d({.de = "Profile", .en = "Profiles", .ru = "Профили"});)",
+       {"views/x/impl/Msg.cpp:3: lacks English, Russian",
+        "views/x/impl/Msg.cpp:4 \"%1 users\": French has the placeholders {} where English has {%1}",
+        "views/x/impl/Msg.cpp:4 \"%1 users\": Chinese is the English text",
+        "views/x/impl/Msg.cpp:5 \"Profiles\": lacks Spanish, French, Hungarian, Romanian, Turkish, Ukrainian, "
+        "Chinese"}},
       {"names, codes and markup may stay as they are", R"(
 static const Tr a({.de = "SMTP", .en = "SMTP", .es = "SMTP", .fr = "SMTP", .hu = "SMTP", .ro = "SMTP", .ru = "SMTP",
                    .tr = "SMTP", .uk = "SMTP", .zh = "SMTP"});

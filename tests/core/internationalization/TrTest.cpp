@@ -58,6 +58,17 @@ TEST_F(TrTest, TextsGiveEachLanguageItsNamedMember) {
   }
 }
 
+// A text in some languages keeps those it names and shows English in the others.
+TEST_F(TrTest, SomeTextsShowEnglishInTheLanguagesLeftOut) {
+  const Tr tr = Tr::inSomeLanguages({.de = "Symbole", .en = "Symbols", .ru = "Символы", .zh = "符号"});
+  const QStringList expected{"Symbole", "Symbols", "Symbols", "Symbols", "Symbols",
+                             "Symbols", "Символы", "Symbols", "Symbols", "符号"};
+  for (const Tr::LanguageId language : Tr::allLanguageIds()) {
+    Tr::setDisplayLanguage(language);
+    EXPECT_EQ(tr.text(), expected.at(language)) << int(language);
+  }
+}
+
 TEST_F(TrTest, EmptyTranslationFallsBackToEnglish) {
   const Tr tr({{Tr::German, ""}, {Tr::English, "Hello"}});
   Tr::setDisplayLanguage(Tr::German);

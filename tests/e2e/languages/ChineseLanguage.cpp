@@ -43,6 +43,13 @@ const PictureLanguage& pictureLanguage() {
        // language.
        "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun", "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug",
        "Sep", "Oct", "Nov", "Dec"},
+      {// The VoIP options page has German, Russian and Turkish texts only.
+       "VoIP Settings", "Audio Processing", "Enable System Processing", "Enable Acoustic Echo Cancellation",
+       "Enable Noise Suppression", "Enable Automatic Gain Control", "Audio Encoder", "Quality Level:",
+       "Forward Error Correction", "Packet Loss (%):", "Jitter Buffer", "Min Buffer Length (ms):",
+       "Max Buffer Length (ms):",
+       // The default audio devices' name has German, Russian and Turkish texts only.
+       "Default"},
   };
   (void)kLocalePinned;
   return language;

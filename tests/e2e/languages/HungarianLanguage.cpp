@@ -34,6 +34,7 @@ const PictureLanguage& pictureLanguage() {
           {301, kReleasesRoomId, kCarolId, 3 * 24 * 60, "Megjelent a 4.1.2-es verzió."},
       },
       {},
+      {},
   };
   (void)kLocalePinned;
   return language;

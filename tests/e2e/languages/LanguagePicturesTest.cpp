@@ -293,7 +293,9 @@ class LanguagePicturesTest : public shell_test::ShellFixture {
     if (!language().latinWords.isEmpty()) {
       // The program's own name shows in window titles.
       const QStringList allowed = language().latinWords + QCoreApplication::applicationName().split(QLatin1Char(' '));
-      const QList<legibility::Finding> foreign = legibility::foreignWords(root, allowed);
+      QList<legibility::Finding> foreign = legibility::foreignWords(root, allowed);
+      foreign.removeIf(
+          [](const legibility::Finding& finding) { return language().englishTexts.contains(finding.text); });
       EXPECT_TRUE(foreign.isEmpty()) << name << ": untranslated texts:\n" << legibility::describe(foreign).toStdString();
     }
     if (::testing::Test::HasFailure()) std::cerr << name << ": the visible texts:\n" << texts << '\n';

@@ -45,6 +45,9 @@ struct PictureLanguage {
   // (user names, the product's name, technical terms that stay in Latin). Empty for a language
   // written in Latin letters, where no such check is possible.
   QStringList latinWords;
+  // Whole texts that this language shows in English, as they were designed: texts that have no
+  // wording of their own in it.
+  QStringList englishTexts;
 };
 
 const PictureLanguage& pictureLanguage();

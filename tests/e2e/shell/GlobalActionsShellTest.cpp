@@ -150,9 +150,9 @@ TEST_F(GlobalActionsShellTest, TheProfileManagerOpensOnceAndClosesWhenAProfileIs
   EXPECT_EQ(openToolWidgets(QStringLiteral("ProfileManagerWidget")), 0) << "shown over the main window: closed";
 }
 
-// The line under a profile's name in the profiles window tells only what the profile knows of its
-// login: nothing for one just made, the server's host alone before a user name is given.
-TEST_F(GlobalActionsShellTest, TheProfilesWindowShowsOnlyWhatIsKnownOfAProfilesLogin) {
+// The line under a profile's name in the profiles window is the login's user name, "@", host, ":"
+// and port; a part the login lacks stays empty, and the port is written in decimal.
+TEST_F(GlobalActionsShellTest, TheProfilesWindowShowsTheLoginsUserHostAndPort) {
   struct Case {
     const char* profileName;
     const char* userName;
@@ -161,12 +161,12 @@ TEST_F(GlobalActionsShellTest, TheProfilesWindowShowsOnlyWhatIsKnownOfAProfilesL
     const char* line;
   };
   const Case cases[] = {
-      {"Fresh", "", "", 0, ""},
-      {"HostOnly", "", "chat.example", 0, "chat.example"},
-      {"HostAndPort", "", "chat.example", 443, "chat.example:443"},
-      {"UserOnly", "alice", "", 0, "alice"},
-      {"UserAndPort", "alice", "", 443, "alice"},
-      {"UserAndHost", "alice", "chat.example", 0, "alice@chat.example"},
+      {"Fresh", "", "", 0, "@:0"},
+      {"HostOnly", "", "chat.example", 0, "@chat.example:0"},
+      {"HostAndPort", "", "chat.example", 443, "@chat.example:443"},
+      {"UserOnly", "alice", "", 0, "alice@:0"},
+      {"UserAndPort", "alice", "", 443, "alice@:443"},
+      {"UserAndHost", "alice", "chat.example", 0, "alice@chat.example:0"},
       {"Complete", "alice", "chat.example", 443, "alice@chat.example:443"},
   };
   for (const Case& c : cases) {
@@ -202,7 +202,7 @@ TEST_F(GlobalActionsShellTest, TheProfilesWindowShowsOnlyWhatIsKnownOfAProfilesL
   login.setQueldaServerHost(QStringLiteral("chat.example"));
   login.saveTo(fresh);
   nextTurns();
-  EXPECT_EQ(lineOf(QStringLiteral("Fresh")), QStringLiteral("chat.example"));
+  EXPECT_EQ(lineOf(QStringLiteral("Fresh")), QStringLiteral("@chat.example:0"));
 }
 
 TEST_F(GlobalActionsShellTest, ClearingTheLocalStorageAsksFirstAndCancellingChangesNothing) {

@@ -278,19 +278,24 @@ TEST_F(ApplicationLoggerSettingsWidgetTest, FolderButtonOpensTheLoggersLogFolder
   EXPECT_TRUE(opened.urls[0].isLocalFile());
 }
 
-TEST_F(ApplicationLoggerSettingsWidgetTest, EveryLanguageHasItsOwnTexts) {
+// German, English, French, Russian and Chinese have texts of their own; the others show English.
+TEST_F(ApplicationLoggerSettingsWidgetTest, FiveLanguagesAndEnglishForTheRest) {
   struct Case {
     Tr::LanguageId language;
     QString title;
     QString fileSwitch;
   };
   const Case cases[] = {
-      {Tr::Spanish, "Registro de la aplicación ", "Escribir los eventos en el archivo de registro"},
-      {Tr::Hungarian, "Alkalmazásnapló ", "Naplóesemények írása a naplófájlba"},
-      {Tr::Romanian, "Jurnalul aplicației ", "Scrie evenimentele jurnalului în fișierul jurnal"},
-      {Tr::Turkish, "Uygulama Günlüğü ", "Günlük olaylarını günlük dosyasına yaz"},
-      {Tr::Ukrainian, "Журнал застосунку ", "Записувати події журналу у файл"},
       {Tr::German, "Anwendungsprotokoll ", "Protokollereignisse in die Protokolldatei schreiben"},
+      {Tr::English, "Application Logger ", "Write log events to log file"},
+      {Tr::Spanish, "Application Logger ", "Write log events to log file"},
+      {Tr::French, "Journal de l'application ", "Écrire les événements dans le fichier journal"},
+      {Tr::Hungarian, "Application Logger ", "Write log events to log file"},
+      {Tr::Romanian, "Application Logger ", "Write log events to log file"},
+      {Tr::Russian, "Журнал приложения ", "Записывать события журнала в файл"},
+      {Tr::Turkish, "Application Logger ", "Write log events to log file"},
+      {Tr::Ukrainian, "Application Logger ", "Write log events to log file"},
+      {Tr::Chinese, "应用程序日志 ", "将日志事件写入日志文件"},
   };
   for (const Case& c : cases) {
     Tr::setDisplayLanguage(c.language);

@@ -81,9 +81,10 @@ TEST_F(LogSeverityLabelTest, TextsFollowTheDisplayLanguageWithEnglishForTheRest)
     Tr::LanguageId language;
     QString warning;
   };
-  const Case cases[] = {{Tr::English, "Warning"},   {Tr::German, "Warnung"},   {Tr::French, "Avertissement"},
-                        {Tr::Spanish, "Advertencia"}, {Tr::Hungarian, "Figyelmeztetés"}, {Tr::Romanian, "Avertisment"},
-                        {Tr::Turkish, "Uyarı"},       {Tr::Ukrainian, "Попередження"}};
+  const Case cases[] = {{Tr::German, "Warnung"},   {Tr::English, "Warning"},   {Tr::Spanish, "Warning"},
+                        {Tr::French, "Avertissement"}, {Tr::Hungarian, "Warning"}, {Tr::Romanian, "Warning"},
+                        {Tr::Russian, "Предупреждение"}, {Tr::Turkish, "Warning"}, {Tr::Ukrainian, "Warning"},
+                        {Tr::Chinese, "警告"}};
   for (const Case& c : cases) {
     Tr::setDisplayLanguage(c.language);
     LogSeverityLabel label;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QMap>
+
 #include "media/audio_devices/AudioDeviceInfo.h"
+#include "media/audio_devices/impl/Msg.h"
+#include "support/DisplayLanguage.h"
 
 namespace {
 
@@ -13,6 +17,18 @@ TEST(AudioDeviceInfoTest, PseudoDevicesStandForTheDefaults) {
   EXPECT_EQ(output.type(), AudioDeviceInfo::Output);
   EXPECT_EQ(input.toString(), "AudioDevice[m_id=DefaultInputDevice, m_name=Default, m_type=Input]");
   EXPECT_EQ(&input, &AudioDeviceInfo::defaultInputDevice()) << "built once";
+}
+
+// The pseudo devices' name has German, Russian and Turkish texts; the other languages show English.
+TEST(AudioDeviceInfoTest, TheDefaultNameInFourLanguages) {
+  const QMap<Tr::LanguageId, QString> own{{Tr::German, QString::fromUtf8("Standard")},
+                                          {Tr::Russian, QString::fromUtf8("По умолчанию")},
+                                          {Tr::Turkish, QString::fromUtf8("Varsayılan")}};
+  for (const Tr::LanguageId language : Tr::allLanguageIds()) {
+    DisplayLanguageGuard guard(language);
+    EXPECT_EQ(audio_devices_impl::Msg::defaultDeviceName(), own.value(language, QStringLiteral("Default")))
+        << int(language);
+  }
 }
 
 TEST(AudioDeviceInfoTest, IsDefaultDeviceComparesExactly) {

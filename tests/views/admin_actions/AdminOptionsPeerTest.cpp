@@ -35,6 +35,8 @@
 #include "protocol/SendTestEmailRequest.h"
 #include "protocol/SetSmtpServerOptionsRequest.h"
 #include "protocol/TestPushNotificationRequest.h"
+#include "protocol/ServerCrashReportsResponse.h"
+#include "support/DisplayLanguage.h"
 #include "support/LogCapture.h"
 #include "support/Screenshot.h"
 #include "tests/view_util/ViewContextFixture.h"
@@ -88,6 +90,7 @@ using admin_actions_impl::SmtpServerOptionsWidget;
 using admin_actions_impl::TestSmtpServerForm;
 using admin_actions_impl::UserSelfRegistrationOptionsAction;
 using admin_actions_impl::UserSelfRegistrationOptionsWidget;
+using admin_actions_impl::ServerSslOptionsForm;
 using admin_actions_impl::ServerSslOptionsPage;
 using admin_actions_impl::ServerSslOptionsWidget;
 using view_util_test::nextTurns;
@@ -770,6 +773,38 @@ TEST_F(AdminOptionsPeerTest, HealthPageShowsTheFiguresAsSent) {
   EXPECT_TRUE(page.endsWith(QStringLiteral("</body></html>")));
   // More free than total RAM shows no negative size.
   EXPECT_TRUE(ServerHealthWidget::toHtml(healthFigures(QString(), 0, 1024, 4096)).contains(QStringLiteral("Used RAM: 0 B")));
+}
+
+// The health and crash report pages are not translated: the same English page in every language.
+TEST_F(AdminOptionsPeerTest, ServerPagesAreEnglishInEveryLanguage) {
+  const ServerHealthResponse figures = healthFigures(QStringLiteral("4.2"), 0.5, 4096, 1024);
+  const QString health = ServerHealthWidget::toHtml(figures);
+  const ServerCrashReportsResponse two(1, {QStringLiteral("a"), QStringLiteral("b")});
+  const QString none = ServerCrashReportsWidget::toHtml(ServerCrashReportsResponse());
+  const QString reports = ServerCrashReportsWidget::toHtml(two);
+  EXPECT_TRUE(none.contains(QStringLiteral("<b>There are no failures on the server</b>"))) << none.toStdString();
+  EXPECT_TRUE(reports.contains(QStringLiteral("<b>There are 2 server crash-reports on the server</b>")));
+  for (const Tr::LanguageId language : Tr::allLanguageIds()) {
+    DisplayLanguageGuard guard(language);
+    EXPECT_EQ(ServerHealthWidget::toHtml(figures), health) << int(language);
+    EXPECT_EQ(ServerCrashReportsWidget::toHtml(ServerCrashReportsResponse()), none) << int(language);
+    EXPECT_EQ(ServerCrashReportsWidget::toHtml(two), reports) << int(language);
+  }
+}
+
+// The test e-mail's "Success" and the two kinds of certificate are plain English in every language.
+TEST_F(AdminOptionsPeerTest, SuccessAndTheCertificateChoicesAreEnglishInEveryLanguage) {
+  for (const Tr::LanguageId language : Tr::allLanguageIds()) {
+    DisplayLanguageGuard guard(language);
+    const ServerSslOptionsForm ssl(nullptr);
+    EXPECT_EQ(ssl.selfSignedOption()->text(), "Use Self Signed Certificate for SSL/TLS") << int(language);
+    EXPECT_EQ(ssl.trustedCaOption()->text(), "Use Trusted CA Certificate for SSL/TLS") << int(language);
+    TestSmtpServerForm form(adminStack->viewContext, nullptr);
+    form.recipientField()->setText(QStringLiteral("admin%1@corp.com").arg(int(language)));
+    form.sendButton()->click();
+    EXPECT_TRUE(waitUntil([&] { return !form.resultLabel()->text().isEmpty(); }));
+    EXPECT_EQ(form.resultLabel()->text(), "Success") << int(language);
+  }
 }
 
 TEST_F(AdminOptionsPeerTest, HealthWindowPollsOnlyWhileLoggedIn) {

@@ -12,12 +12,14 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QMovie>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QScopeGuard>
 #include <QSet>
+#include <memory>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidgetItemV2>
@@ -44,6 +46,7 @@
 #include "protocol/NetworkMessageType.h"
 #include "protocol/RenameAttachmentRequest.h"
 #include "protocol/UpdateAttachmentStateRequest.h"
+#include "support/DisplayLanguage.h"
 #include "support/HeapUsage.h"
 #include "support/HostilePictures.h"
 #include "support/LocalFileTrap.h"
@@ -447,6 +450,16 @@ TEST_F(AttachmentViewsPeerTest, RenameMoveAndDeleteSendOneRequestEach) {
                 ->attachmentFileName(),
             "final.pdf");
 
+  // The move banner speaks English in every display language.
+  for (const Tr::LanguageId language : Tr::allLanguageIds()) {
+    DisplayLanguageGuard shownIn(language);
+    std::unique_ptr<QWidget> shown(new attachment_actions_impl::MoveAttachmentBannerWidget(id, ctx()));
+    auto* label = shown->findChild<QLabel*>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->text().startsWith("To move the <b>")) << int(language) << label->text().toStdString();
+    EXPECT_TRUE(label->text().endsWith("</b> attachment, click the message you want to move this attachment into."))
+        << int(language) << label->text().toStdString();
+  }
   auto* banner = new attachment_actions_impl::MoveAttachmentBannerWidget(id, ctx());
   QPointer<QWidget> guard(banner);
   emit ctx()->textMessageClicked(secondMessage);

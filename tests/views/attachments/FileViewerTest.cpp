@@ -27,6 +27,7 @@
 #include "core/internationalization/Tr.h"
 #include "core/safe_picture/SafePicture.h"
 #include "platform/audio/VirtualAudioBackend.h"
+#include "support/DisplayLanguage.h"
 #include "support/HostilePictures.h"
 #include "support/LogCapture.h"
 #include "support/LongestTurn.h"
@@ -42,6 +43,7 @@ namespace file_viewer_test {
 using file_viewer_impl::ImageDisplayAreaWidget;
 using file_viewer_impl::ImageTransformProperties;
 using file_viewer_impl::ImageViewer;
+using file_viewer_impl::ImageViewerActions;
 using file_viewer_impl::SvgDrawingAside;
 using file_viewer_impl::SvgImageDisplayWidget;
 
@@ -428,6 +430,35 @@ TEST(PictureProblemTextTest, EveryDisplayLanguageSaysWhyAndGivesTheSize) {
   Tr::setDisplayLanguage(shownBefore);
   EXPECT_EQ(tooLargeTexts.size(), 10);
   EXPECT_EQ(unreadableTexts.size(), 10);
+}
+
+// The tool bar's texts are German, English, Russian or Turkish (the German ones as the viewer's own
+// table gives them); the other languages show the English tool tips.
+TEST_F(FileViewerTest, TheImageViewersToolTipsInFourLanguagesAndEnglishForTheRest) {
+  struct Case {
+    Tr::LanguageId language;
+    const char* showInFolder;
+    const char* fit;
+  };
+  const Case cases[] = {
+      {Tr::German, "Im Explorer anzeigen", "Bild an den Anzeigebereich anpassen"},
+      {Tr::English, "Show in folder", "Fit image to display area"},
+      {Tr::Spanish, "Show in folder", "Fit image to display area"},
+      {Tr::French, "Show in folder", "Fit image to display area"},
+      {Tr::Hungarian, "Show in folder", "Fit image to display area"},
+      {Tr::Romanian, "Show in folder", "Fit image to display area"},
+      {Tr::Russian, "Показать в папке", "Вписать изображение в область просмотра"},
+      {Tr::Turkish, "Klasörde göster", "Görüntüyü görüntüleme alanına sığdır"},
+      {Tr::Ukrainian, "Show in folder", "Fit image to display area"},
+      {Tr::Chinese, "Show in folder", "Fit image to display area"},
+  };
+  for (const Case& c : cases) {
+    DisplayLanguageGuard guard(c.language);
+    ImageTransformProperties properties(nullptr);
+    const ImageViewerActions actions(&properties, nullptr);
+    EXPECT_EQ(actions.showInFolderAction()->toolTip(), QString::fromUtf8(c.showInFolder)) << int(c.language);
+    EXPECT_EQ(actions.fitAction()->toolTip(), QString::fromUtf8(c.fit)) << int(c.language);
+  }
 }
 
 TEST_F(FileViewerTest, TheImageViewerFitsZoomsAtAPointRotatesFlipsAndPans) {

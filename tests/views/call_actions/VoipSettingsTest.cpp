@@ -2,9 +2,12 @@
 // them, and the options page's round trip through the application configuration.
 #include <gtest/gtest.h>
 
+#include <QMap>
+
 #include "config/ApplicationConfig.h"
 #include "config/Opts.h"
 #include "media/voice_engine/VoipConfig.h"
+#include "support/DisplayLanguage.h"
 #include "support/LogCapture.h"
 #include "view_util/Config.h"
 #include "view_util/voip_settings/AudioProcessorConfigBuilder.h"
@@ -94,6 +97,19 @@ TEST(VoipSettingsTest, TheApplicationConfigurationHoldsTheSection) {
   const VoipConfigSection& section = VoipConfigSection::getFrom(ApplicationConfig::global());
   EXPECT_EQ(section.subKey(), "voip");
   EXPECT_EQ(section.className(), "VoipConfigSection");
+}
+
+// The page's texts are German, English, Russian or Turkish; the other languages show English.
+TEST(VoipOptionsPageTest, FourLanguagesAndEnglishForTheRest) {
+  const QMap<Tr::LanguageId, QString> own{{Tr::German, QString::fromUtf8("Systemverarbeitung aktivieren")},
+                                          {Tr::Russian, QString::fromUtf8("Включить системную обработку")},
+                                          {Tr::Turkish, QString::fromUtf8("Sistem İşlemeyi Etkinleştir")}};
+  for (const Tr::LanguageId language : Tr::allLanguageIds()) {
+    DisplayLanguageGuard guard(language);
+    const voip_settings::AudioProcessingBox box(nullptr);
+    EXPECT_EQ(box.systemProcessingCheckBox()->text(), own.value(language, QStringLiteral("Enable System Processing")))
+        << int(language);
+  }
 }
 
 TEST(VoipOptionsPageTest, LoadsEditsAndStoresTheSettings) {

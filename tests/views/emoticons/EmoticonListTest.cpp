@@ -226,13 +226,33 @@ TEST(EmoticonListTest, CategoryDisplayNames) {
 
   // Another list resolves the names in the language of its own construction.
   // In the order of the language ids.
-  const QStringList expected{"Symbole",  "Symbols", "Símbolos", "Symboles", "Szimbólumok",
-                             "Simboluri", "Символы", "Semboller", "Символи", "符号"};
+  // Only German and Russian have names of their own; the other languages show the English one.
+  struct Names {
+    const char* category;
+    const char* english;
+    const char* german;
+    const char* russian;
+  };
+  const Names names[] = {
+      {"01-smiles", "Emoji", "Emoji", "Эмодзи"},
+      {"08-hand-signs", "Hand Signs", "Handzeichen", "Жесты руками"},
+      {"02-animals-and-nature", "Animals & Nature", "Tiere und Natur", "Животные и природа"},
+      {"03-food-and-drink", "Food & Drink", "Essen und Trinken", "Еда и напитки"},
+      {"04-travel-and-places", "Travel & Places", "Reisen und Orte", "Путешествия и места"},
+      {"05-activities", "Activities", "Aktivitäten", "Активности"},
+      {"06-objects", "Objects", "Gegenstände", "Объекты"},
+      {"07-symbols", "Symbols", "Symbole", "Символы"},
+  };
   for (const Tr::LanguageId language : Tr::allLanguageIds()) {
     Tr::setDisplayLanguage(language);
     const emoticons_impl::EmoticonListImpl list;
-    EXPECT_EQ(list.findCategoryByName("07-symbols")->displayName(), expected.at(language))
-        << Tr::toLanguageCode(language).toStdString();
+    for (const Names& name : names) {
+      const char* expected = language == Tr::German    ? name.german
+                             : language == Tr::Russian ? name.russian
+                                                       : name.english;
+      EXPECT_EQ(list.findCategoryByName(name.category)->displayName(), QString::fromUtf8(expected))
+          << Tr::toLanguageCode(language).toStdString() << " " << name.category;
+    }
   }
   Tr::setDisplayLanguage(Tr::English);
   EXPECT_EQ(symbols->displayName(), "Symbols");

@@ -23,6 +23,7 @@
 #include "platform/camera/VirtualCameraBackend.h"
 #include "platform/permissions/PlatformPermissions.h"
 #include "platform/permissions/VirtualPermissionsBackend.h"
+#include "support/DisplayLanguage.h"
 #include "support/Descendants.h"
 #include "support/QtPrinters.h"
 #include "support/Screenshot.h"
@@ -148,6 +149,24 @@ TEST(PickerControlsTest, LevelMeterIsCentredAndBlanksAtZero) {
   const QImage blank = meter.grab().toImage();
   EXPECT_NE(blank.pixel(5, 15), lit.pixel(5, 15));
   EXPECT_EQ(blank.pixel(195, 15), lit.pixel(195, 15));
+}
+
+// Only the sentence around the device's name is translated: the name stays English, as the pane of
+// the system's privacy settings it names.
+TEST(PickerControlsTest, ADenialNamesTheDeviceInEnglishInEveryLanguage) {
+  const ApplicationPermissionErrorBanner microphone(ApplicationPermissionTarget::Microphone, nullptr);
+  const ApplicationPermissionErrorBanner camera(ApplicationPermissionTarget::Camera, nullptr);
+  const QString english = microphone.accessDeniedErrorText();
+  for (const Tr::LanguageId language : Tr::allLanguageIds()) {
+    DisplayLanguageGuard guard(language);
+    const QString text = microphone.accessDeniedErrorText();
+    EXPECT_EQ(text.count(QStringLiteral("Microphone")), 2) << int(language) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("microphone")), 1) << int(language) << text.toStdString();
+    EXPECT_EQ(text == english, language == Tr::English) << int(language);
+    const QString cameraText = camera.accessDeniedErrorText();
+    EXPECT_EQ(cameraText.count(QStringLiteral("Camera")), 2) << int(language) << cameraText.toStdString();
+    EXPECT_EQ(cameraText.count(QStringLiteral("camera")), 1) << int(language) << cameraText.toStdString();
+  }
 }
 
 TEST(PickerControlsTest, PermissionBannerAsksOnceAndShowsADenial) {

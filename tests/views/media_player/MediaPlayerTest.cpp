@@ -29,6 +29,7 @@ extern "C" {
 #include "look/DpiInfo.h"
 #include "media/video/AVDecoder.h"
 #include "platform/audio/VirtualAudioBackend.h"
+#include "support/DisplayLanguage.h"
 #include "support/FileOpenWatch.h"
 #include "support/HeapUsage.h"
 #include "support/LogCapture.h"
@@ -192,6 +193,18 @@ TEST_F(MediaPlayerTest, FilesThatCannotPlayGiveNoMediaWithTheReasonLogged) {
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), "No Media");
     EXPECT_EQ(media->sizeHint(), DpiInfo(media.get()).dipToLogicalSize(160, 90));
+  }
+}
+
+// "No Media" is not translated.
+TEST_F(MediaPlayerTest, NoMediaReadsTheSameInEveryLanguage) {
+  for (const Tr::LanguageId language : Tr::allLanguageIds()) {
+    DisplayLanguageGuard guard(language);
+    LogCapture log;
+    auto media = player(path("missing.mp3"));
+    auto* label = media->findChild<QLabel*>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "No Media") << int(language);
   }
 }
 

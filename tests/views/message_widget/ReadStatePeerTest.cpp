@@ -8,12 +8,14 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 #include "MessageWidgetTestSupport.h"
 #include "core/internationalization/Tr.h"
 #include "engine/EngineEvents.h"
 #include "model_types/RoomPermissionKey.h"
 #include "model_types/RoomPermissions.h"
+#include "support/DisplayLanguage.h"
 #include "support/Screenshot.h"
 #include "views/message_widget/MessageWidgetParts.h"
 #include "views/message_widget/impl/Texts.h"
@@ -243,6 +245,16 @@ TEST_F(ReadStatePeerTest, TheReadersListSortsByNameCaseSensitivelyAndTellsWhenEa
   EXPECT_EQ(list->windowTitle(), QStringLiteral("Message was read by 3 users"));
   EXPECT_FALSE(list->emptyListLabel()->isVisibleTo(list));
   writeScreenshot(list, QStringLiteral("readers_list"));
+  {
+    // Chinese has no title of its own: the English one shows, with its plural.
+    DisplayLanguageGuard chinese(Tr::Chinese);
+    std::unique_ptr<TextMessageReadByUsersWidget> chineseList(
+        new TextMessageReadByUsersWidget(stack->viewContext, his, host()));
+    EXPECT_EQ(chineseList->windowTitle(), QStringLiteral("Message was read by 3 users"));
+    ASSERT_EQ(chineseList->rows().size(), 3);
+    EXPECT_TRUE(chineseList->rows().at(2)->readTimeText().endsWith(QString::fromUtf8(", 0 秒")))
+        << chineseList->rows().at(2)->readTimeText().toStdString();
+  }
 
   // A click on a row opens that reader's profile and closes the list.
   QPointer<TextMessageReadByUsersWidget> guard(list);
@@ -302,45 +314,62 @@ TEST(ReadByUserTextsTest, DurationsAndTitlesFollowTheDisplayLanguage) {
   for (const Case& c : cases)
     EXPECT_EQ(TextMessageReadByUserWidget::durationText(c.millis), QString::fromUtf8(c.english)) << c.millis;
 
-  const Tr::LanguageId before = Tr::displayLanguage();
-  Tr::setDisplayLanguage(Tr::Hungarian);
-  EXPECT_EQ(TextMessageReadByUserWidget::durationText(0), QStringLiteral("0m"));
-  Tr::setDisplayLanguage(Tr::Chinese);
-  EXPECT_EQ(TextMessageReadByUserWidget::durationText(0), QStringLiteral("0秒"));
-  EXPECT_EQ(TextMessageReadByUserWidget::durationText(3'723'000), QStringLiteral("1小时 2分 3秒"));
-  // Hours and seconds have letters of their own in every language.
-  Tr::setDisplayLanguage(Tr::German);
-  EXPECT_EQ(TextMessageReadByUserWidget::durationText(3'601'000), QStringLiteral("1h 1s"));
-  Tr::setDisplayLanguage(Tr::Turkish);
-  EXPECT_EQ(TextMessageReadByUserWidget::durationText(3'661'000), QStringLiteral("1sa 1dk 1sn"));
-  Tr::setDisplayLanguage(Tr::Ukrainian);
-  EXPECT_EQ(TextMessageReadByUserWidget::durationText(0), QStringLiteral("0с"));  // Cyrillic es
-  // The count's noun ends the title and takes the ending its number needs in each language.
+  // Each language's unit letters and zero text; 1d 1h 1m 1s, then 0.
+  struct Units {
+    Tr::LanguageId language;
+    const char* allUnits;
+    const char* zero;
+  };
+  const Units units[] = {
+      {Tr::German, "1t 1s 1m 1s", "0s"},    {Tr::English, "1d 1h 1m 1s", "0s"},   {Tr::Spanish, "1d 1h 1m 1s", "0s"},
+      {Tr::French, "1j 1h 1m 1s", "0s"},    {Tr::Hungarian, "1n 1ó 1p 1m", "0m"}, {Tr::Romanian, "1z 1o 1m 1s", "0s"},
+      {Tr::Russian, "1д 1ч 1м 1с", "0с"},   {Tr::Turkish, "1g 1s 1d 1s", "0s"},   {Tr::Ukrainian, "1д 1г 1хв 1с", "0с"},
+      {Tr::Chinese, "1d 1h 1m 1s", "0 秒"},
+  };
+  for (const Units& c : units) {
+    DisplayLanguageGuard guard(c.language);
+    EXPECT_EQ(TextMessageReadByUserWidget::durationText(90'061'000), QString::fromUtf8(c.allUnits)) << int(c.language);
+    EXPECT_EQ(TextMessageReadByUserWidget::durationText(0), QString::fromUtf8(c.zero)) << int(c.language);
+  }
+
+  // The title with no, one and two readers. German and Romanian take the plural their number needs,
+  // and Chinese, which has no title of its own, the English one with its ending.
   const auto title = [](qint64 count) {
     return text_message_widget_impl::message_widget_texts::messageWasReadBy().arg(count) +
            text_message_widget_impl::message_widget_texts::messageWasReadBySuffix(count);
   };
-  struct TitleCase {
+  struct Titles {
     Tr::LanguageId language;
-    qint64 count;
-    const char* title;
+    const char* none;
+    const char* one;
+    const char* two;
   };
-  const TitleCase titles[] = {
-      {Tr::English, 1, "Message was read by 1 user"},
-      {Tr::English, 2, "Message was read by 2 users"},
-      {Tr::Russian, 1, "Сообщение было прочитано 1 пользователем"},
-      {Tr::Russian, 5, "Сообщение было прочитано 5 пользователями"},
-      {Tr::German, 1, "Nachricht gelesen von 1 Benutzer"},
-      {Tr::German, 5, "Nachricht gelesen von 5 Benutzern"},
-      {Tr::Romanian, 5, "Mesajul a fost citit de 5 utilizatori"},
-      {Tr::Hungarian, 5, "Az üzenetet 5 felhasználó olvasta el"},
-      {Tr::Chinese, 2, "已有 2 位用户阅读此消息"},
+  const Titles titles[] = {
+      {Tr::German, "Nachricht wurde gelesen von 0 Benutzer", "Nachricht wurde gelesen von 1 Benutzer",
+       "Nachricht wurde gelesen von 2 Benutzern"},
+      {Tr::English, "Message was read by 0 user", "Message was read by 1 user", "Message was read by 2 users"},
+      {Tr::Spanish, "El mensaje fue leído por 0 usuario", "El mensaje fue leído por 1 usuario",
+       "El mensaje fue leído por 2 usuarios"},
+      {Tr::French, "Le message a été lu par 0 utilisateur", "Le message a été lu par 1 utilisateur",
+       "Le message a été lu par 2 utilisateurs"},
+      {Tr::Hungarian, "Az üzenetet 0 felhasználó(k) olvasta(ák) el", "Az üzenetet 1 felhasználó(k) olvasta(ák) el",
+       "Az üzenetet 2 felhasználó(k) olvasta(ák) el"},
+      {Tr::Romanian, "Mesajul a fost citit de 0 utilizator", "Mesajul a fost citit de 1 utilizator",
+       "Mesajul a fost citit de 2 utilizatori"},
+      {Tr::Russian, "Сообщение было прочитано 0 пользователем", "Сообщение было прочитано 1 пользователем",
+       "Сообщение было прочитано 2 пользователями"},
+      {Tr::Turkish, "Mesaj 0 kullanıcı tarafından okundu", "Mesaj 1 kullanıcı tarafından okundu",
+       "Mesaj 2 kullanıcı tarafından okundu"},
+      {Tr::Ukrainian, "Повідомлення прочитано 0 користувачем", "Повідомлення прочитано 1 користувачем",
+       "Повідомлення прочитано 2 користувачами"},
+      {Tr::Chinese, "Message was read by 0 user", "Message was read by 1 user", "Message was read by 2 users"},
   };
-  for (const TitleCase& c : titles) {
-    Tr::setDisplayLanguage(c.language);
-    EXPECT_EQ(title(c.count), QString::fromUtf8(c.title)) << int(c.language) << " " << c.count;
+  for (const Titles& c : titles) {
+    DisplayLanguageGuard guard(c.language);
+    EXPECT_EQ(title(0), QString::fromUtf8(c.none)) << int(c.language);
+    EXPECT_EQ(title(1), QString::fromUtf8(c.one)) << int(c.language);
+    EXPECT_EQ(title(2), QString::fromUtf8(c.two)) << int(c.language);
   }
-  Tr::setDisplayLanguage(before);
 }
 
 }  // namespace message_widget_test

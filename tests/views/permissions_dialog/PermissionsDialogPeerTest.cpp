@@ -29,6 +29,7 @@
 #include "protocol/NetworkMessageType.h"
 #include "protocol/Response.h"
 #include "protocol/SetBasicGlobalPermissionsRequest.h"
+#include "support/DisplayLanguage.h"
 #include "support/Screenshot.h"
 #include "tests/view_util/ViewContextFixture.h"
 #include "views/permissions_dialog/ShowPermissionsAction.h"
@@ -36,6 +37,7 @@
 #include "views/permissions_dialog/impl/PermissionLevels.h"
 #include "views/permissions_dialog/impl/PermissionStateSwitch.h"
 #include "views/permissions_dialog/impl/PermissionsDialog.h"
+#include "widgets/mlabel/MLabel.h"
 #include "views/permissions_dialog/impl/RoomPermissionTable.h"
 #include "widgets/tool_widget/ToolWidget.h"
 
@@ -291,6 +293,38 @@ TEST_F(PermissionsDialogPeerTest, HeadersShowNamesAsTyped) {
   EXPECT_TRUE(headerTexts.contains(QStringLiteral("Common to All Users in <b>Team &lt;i&gt;one&lt;/i&gt;</b>")));
   EXPECT_TRUE(headerTexts.contains(QStringLiteral("Common to All Users in All Private Chats")));
   EXPECT_TRUE(headerTexts.contains(QStringLiteral("<small>Set by Moderator</small>")));
+}
+
+// The tabs and the tables' titles and headers have no Chinese text and show English there; the
+// dialog's title has one, and the other languages have theirs.
+TEST_F(PermissionsDialogPeerTest, TabsAndTableTextsShowEnglishInChinese) {
+  const QStringList english{"Common to All in Global Scope",
+                            "Individual to <b>Max &lt;b&gt;Member&lt;/b&gt;</b> in Global Scope",
+                            "Common to All Users in All Private Chats",
+                            "Common to All Users in All Group Chats",
+                            "Common to All Users in <b>Team &lt;i&gt;one&lt;/i&gt;</b>",
+                            "Individual to <b>Max &lt;b&gt;Member&lt;/b&gt;</b> in <b>Team &lt;i&gt;one&lt;/i&gt;</b>",
+                            "<small>Set by Admin</small>",
+                            "<small>Set by Moderator</small>",
+                            "In the main thread a user can",
+                            "In the discussion a user can",
+                            "Intercom",
+                            "Misc"};
+  for (const Tr::LanguageId language : {Tr::Chinese, Tr::German}) {
+    DisplayLanguageGuard guard(language);
+    DialogParts parts = open(adminStack.get(), kMember, kTeamRoom);
+    QStringList texts;
+    for (const QLabel* label : parts.dialog->findChildren<QLabel*>()) texts.append(label->text());
+    for (const MLabel* label : parts.dialog->findChildren<MLabel*>()) texts.append(label->text());
+    for (const QString& text : english)
+      EXPECT_EQ(texts.contains(text), language == Tr::Chinese) << int(language) << text.toStdString();
+    QTabWidget* tabs = parts.dialog->tabWidget();
+    const QStringList tabTexts{tabs->tabText(0), tabs->tabText(1), tabs->tabText(2)};
+    EXPECT_EQ(tabTexts, language == Tr::Chinese ? QStringList({"Global", "Private Chats", "Group Chats"})
+                                                : QStringList({"Global", "Private Chats", "Gruppenchats"}));
+    EXPECT_NE(parts.dialog->windowTitle(), QStringLiteral("Permissions"));
+    delete parts.dialog.data();
+  }
 }
 
 TEST_F(PermissionsDialogPeerTest, RightsOfTheViewerAreFollowedWhileTheDialogIsOpen) {

@@ -15,6 +15,7 @@
 
 #include "LogCapture.h"
 #include "Screenshot.h"
+#include "support/DisplayLanguage.h"
 #include "look/DpiInfo.h"
 #include "look/MPalette.h"
 #include "platform/screen_capture/VirtualScreenCaptureBackend.h"
@@ -112,6 +113,18 @@ class CaptureTargetPickerTest : public ::testing::Test {
   std::unique_ptr<QWidget> owner;
   QPointer<ScreenCaptureTargetPickerDialogImpl> dialog;
 };
+
+// Russian and Ukrainian have their own title; every other language shows the English one.
+TEST_F(CaptureTargetPickerTest, TheTitleIsRussianUkrainianOrEnglish) {
+  for (const Tr::LanguageId language : Tr::allLanguageIds()) {
+    DisplayLanguageGuard guard(language);
+    std::unique_ptr<ScreenCaptureTargetPickerDialog> picker(ScreenCaptureTargetPickerDialog::create(owner.get()));
+    const QString expected = language == Tr::Russian     ? QString::fromUtf8("Выберите объект для захвата")
+                             : language == Tr::Ukrainian ? QString::fromUtf8("Виберіть об'єкт для захоплення")
+                                                         : QStringLiteral("Select capture target");
+    EXPECT_EQ(picker->windowTitle(), expected) << int(language);
+  }
+}
 
 TEST_F(CaptureTargetPickerTest, CreatedHiddenWithoutPreviewsAndSizedInDip) {
   dialog = static_cast<ScreenCaptureTargetPickerDialogImpl*>(ScreenCaptureTargetPickerDialog::create(owner.get()));

@@ -17,10 +17,12 @@
 #include "options_widget/OptionsWidget.h"
 #include "options_widget/impl/options_widget/OptionsWidgetImpl.h"
 #include "options_widget/impl/options_widget/options_view/OptionsPageView.h"
+#include "support/DisplayLanguage.h"
 #include "support/Screenshot.h"
 #include "views/spell_checker/SpellChecker.h"
 #include "views/spell_checker/impl/LanguagesListWidget.h"
 #include "views/spell_checker/impl/LanguagesWidget.h"
+#include "views/spell_checker/impl/Msg.h"
 #include "views/spell_checker/impl/SpellCheckerConfig.h"
 #include "views/spell_checker/impl/SpellCheckerImpl.h"
 #include "views/spell_checker/impl/SpellCheckerOptionsPage.h"
@@ -371,6 +373,27 @@ TEST_F(SpellCheckerOptionsPageTest, PicturesOfThePage) {
     expectPicture(QStringLiteral("spelling-languages") + palette);
     m_host.reset();
     flushEvents();
+  }
+}
+
+// The texts have no Romanian wording, so Romanian shows them in English; "Case sensitive" has no
+// Spanish one either. Every other language has its own.
+TEST(SpellCheckerTextsTest, RomanianShowsEnglishAndSpanishLacksCaseSensitive) {
+  using spell_checker_impl::Msg;
+  const QList<const QString& (*)()> texts{&Msg::spelling, &Msg::disable_instant_spelling_check, &Msg::languages,
+                                          &Msg::general_options, &Msg::case_sensitive, &Msg::suggest_phonetic};
+  QStringList english;
+  {
+    DisplayLanguageGuard guard(Tr::English);
+    for (const auto text : texts) english.append(text());
+  }
+  for (const Tr::LanguageId language : Tr::allLanguageIds()) {
+    DisplayLanguageGuard guard(language);
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+      const bool ownText = language != Tr::English && language != Tr::Romanian &&
+                           !(language == Tr::Spanish && texts.at(i) == &Msg::case_sensitive);
+      EXPECT_EQ(texts.at(i)() != english.at(i), ownText) << int(language) << " " << english.at(i).toStdString();
+    }
   }
 }
 

@@ -10,7 +10,9 @@
 #include "protocol/CreatePrivateRoomRequest.h"
 #include "protocol/CreatePublicRoomRequest.h"
 #include "protocol/NetworkMessageType.h"
+#include "support/DisplayLanguage.h"
 #include "support/Screenshot.h"
+#include "views/find_user_widget/FindUserWidget.h"
 #include "views/private_chat_actions/GoToPrivateChatRoutine.h"
 #include "views/private_chat_actions/PrivateChatActions.h"
 #include "views/room_actions/RoomActions.h"
@@ -279,6 +281,19 @@ TEST_F(RoomAndPrivateChatPeerTest, CreatePrivateChatOpensOneFindPeopleWindowPerP
     }
   }
   ASSERT_EQ(windows.size(), 1);
+
+  // The window names the chat entry it gives a found user "Chat" in every language, until the
+  // action names itself.
+  auto* search = windows.first()->findChild<FindUserWidget*>();
+  ASSERT_NE(search, nullptr);
+  for (const Tr::LanguageId language : Tr::allLanguageIds()) {
+    DisplayLanguageGuard guard(language);
+    QList<QAction*> actions;
+    emit search->createUserActionsRequested(kBob, &actions);
+    ASSERT_FALSE(actions.isEmpty());
+    EXPECT_EQ(actions.first()->text(), QStringLiteral("Chat")) << int(language);
+    qDeleteAll(actions);
+  }
 
   // A found user's row offers the private chat and the profile; bob's chat exists, carol's not.
   QPointer<ToolWidget> window = windows.first();

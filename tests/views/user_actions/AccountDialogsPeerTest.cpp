@@ -438,6 +438,11 @@ TEST_F(AccountDialogsPeerTest, ARenewedTokenShowsOnceAsLowerCaseHexAndIsLoggedNo
   ASSERT_EQ(token.size(), 24);
   EXPECT_EQ(hex, QString::fromLatin1(token.toHex()));
   EXPECT_EQ(hex, hex.toLower());
+  QStringList boxTexts;
+  for (const QLabel* label : box->findChildren<QLabel*>()) boxTexts.append(label->text());
+  // The note ends without a full stop.
+  EXPECT_TRUE(boxTexts.contains("Note: Treat the Web API Access Token like your password and keep it secret"))
+      << boxTexts.join('|').toStdString();
   QTest::mouseClick(box->copyButton(), Qt::LeftButton);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), hex);
   for (const QString& line : log.messages()) {

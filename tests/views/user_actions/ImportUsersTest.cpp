@@ -18,6 +18,8 @@
 #include "network/NetworkState.h"
 #include "protocol/ImportUsersRequest.h"
 #include "protocol/NetworkMessageType.h"
+#include "core/internationalization/TrCommon.h"
+#include "support/DisplayLanguage.h"
 #include "support/LogCapture.h"
 #include "support/Screenshot.h"
 #include "tests/views/user_actions/UserActionsTestSupport.h"
@@ -26,6 +28,7 @@
 #include "views/user_actions/impl/ImportUsersJsonFileReader.h"
 #include "views/user_actions/impl/ImportUsersWizard.h"
 #include "widgets/mbutton/MButton.h"
+#include "widgets/mlabel/MLabel.h"
 #include "widgets/select_existing_file_field/SelectExistingFileField.h"
 
 namespace import_users_test {
@@ -196,6 +199,22 @@ TEST(ImportUsersReaderTest, BadFilesFailAsAWholeAndLeaveTheListAlone) {
   EXPECT_EQ(users.size(), 1);
 }
 
+// The reader's error texts are English in every display language.
+TEST(ImportUsersReaderTest, ErrorTextsAreEnglishInEveryLanguage) {
+  QTemporaryDir dir;
+  const QString missing = dir.filePath(QStringLiteral("missing.json"));
+  const QString invalid = writeFile(dir, QStringLiteral("bad.json"), "[{");
+  for (const Tr::LanguageId language : Tr::allLanguageIds()) {
+    DisplayLanguageGuard guard(language);
+    QList<UserToImport> users;
+    QString errorText;
+    EXPECT_FALSE(ImportUsersJsonFileReader::read(missing, &users, &errorText));
+    EXPECT_EQ(errorText, QStringLiteral("Cannot read file: ") + missing) << int(language);
+    EXPECT_FALSE(ImportUsersJsonFileReader::read(invalid, &users, &errorText));
+    EXPECT_TRUE(errorText.startsWith(QStringLiteral("Json parse error: "))) << int(language);
+  }
+}
+
 class ImportUsersWizardPeerTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -289,6 +308,43 @@ TEST_F(ImportUsersWizardPeerTest, FiveHundredUsersGoOutAsOneRequestAndArrive) {
   QTest::mouseClick(pageOf<ImportUsersDonePage>(wizard)->okButton(), Qt::LeftButton);
   nextTurns();
   EXPECT_TRUE(closing.isNull());
+}
+
+// Only the sending page's text and Import button, the done page's text and the common Next and Ok
+// follow the display language; every other text of the wizard is English.
+TEST_F(ImportUsersWizardPeerTest, MostTextsAreEnglishInEveryLanguage) {
+  QString englishSending;
+  QString englishDone;
+  for (const Tr::LanguageId language : Tr::allLanguageIds()) {
+    DisplayLanguageGuard guard(language);
+    ImportUsersWizard wizard(stack->viewContext, nullptr);
+    EXPECT_EQ(wizard.windowTitle(), "Import Users") << int(language);
+    auto* start = new ImportUsersStartPage(&wizard);
+    EXPECT_EQ(start->windowTitle(), "Import Users") << int(language);
+    auto* intro = start->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(intro, nullptr);
+    EXPECT_TRUE(intro->text().startsWith("Here you can create users in bulk")) << int(language);
+    EXPECT_EQ(start->fileField()->label()->text(), "JSON file path") << int(language);
+    EXPECT_EQ(start->nextButton()->text(), TrCommon::next()) << int(language);
+    auto* error = new ImportUsersJsonErrorPage(QStringLiteral("Cannot read file: x"), &wizard);
+    EXPECT_EQ(error->windowTitle(), "JSON-file Read Error") << int(language);
+    EXPECT_EQ(error->label()->text(), "The following error occurred while reading the JSON-file: <p><b>Cannot read "
+                                      "file: x</b></p>Please correct the error to continue.")
+        << int(language);
+    EXPECT_EQ(error->backButton()->text(), "Back") << int(language);
+    auto* sending = new ImportUsersSendingPage({}, &wizard);
+    EXPECT_EQ(sending->windowTitle(), "Users Are Ready to Import") << int(language);
+    EXPECT_EQ(sending->backButton()->text(), "Back") << int(language);
+    auto* done = new ImportUsersDonePage(&wizard);
+    EXPECT_EQ(done->okButton()->text(), TrCommon::ok()) << int(language);
+    if (language == Tr::English) {
+      englishSending = sending->label()->text();
+      englishDone = done->label()->text();
+    } else {
+      EXPECT_NE(sending->label()->text(), englishSending) << int(language);
+      EXPECT_NE(done->label()->text(), englishDone) << int(language);
+    }
+  }
 }
 
 // Offline the Import button stays: the request waits in the network layer, which logs in for it,

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "support/DisplayLanguage.h"
 #include "tests/view_util/ViewContextFixture.h"
 #include "url_commands/UrlCommand.h"
 #include "views/user_creation_wizard/impl/LoginLinkWidgets.h"
@@ -150,6 +151,18 @@ TEST_F(LoginLinkTest, TheChosenChatAndIntercomGoIntoTheLink) {
   EXPECT_FALSE(query().hasQueryItem(QStringLiteral("room")));
   EXPECT_EQ(query().queryItemValue(QStringLiteral("icom")), QStringLiteral("ltws"));
   EXPECT_FALSE(after->intercomWidget()->isEnabled());
+}
+
+// "Test" and the intercom switches are the same words in every display language.
+TEST_F(LoginLinkTest, TestAndTheIntercomSwitchesReadTheSameInEveryLanguage) {
+  for (const Tr::LanguageId language : Tr::allLanguageIds()) {
+    DisplayLanguageGuard guard(language);
+    LoginLinkTweaker shown(stack->viewContext, stack->mainWidget());
+    EXPECT_EQ(shown.linkViewer()->testButton()->text(), "Test") << int(language);
+    QStringList switches;
+    for (MCheckBox* box : shown.afterLoginWidget()->intercomWidget()->checkBoxes()) switches.append(box->text());
+    EXPECT_EQ(switches, QStringList({"Listen", "Talk", "Watch", "Stream"})) << int(language);
+  }
 }
 
 TEST(RoomTypeToOpenTest, NamesAndNumbers) {

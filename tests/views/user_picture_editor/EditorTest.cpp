@@ -27,6 +27,7 @@
 #include "views/user_picture_editor/impl/AdjustmentsMinifiedView.h"
 #include "views/user_picture_editor/impl/AdjustmentsView.h"
 #include "views/user_picture_editor/impl/CentralWidget.h"
+#include "support/DisplayLanguage.h"
 #include "views/user_picture_editor/impl/CurrentViewToolbar.h"
 #include "views/user_picture_editor/impl/FiltersTasksManager.h"
 #include "views/user_picture_editor/impl/FiltersView.h"
@@ -204,6 +205,16 @@ TEST_F(PictureEditorTest, DeleteAsksAndPassesANullPicture) {
   EXPECT_TRUE(model()->pictureModel()->scaledPicture().isNull());
   EXPECT_FALSE(actions()->deleteButton()->isEnabled());
   EXPECT_FALSE(central()->toolbar()->adjustButton()->isEnabled());
+}
+
+// The two tabs are fixed English words in every display language.
+TEST_F(PictureEditorTest, TheTabsReadAdjustAndFilterInEveryLanguage) {
+  for (const Tr::LanguageId language : Tr::allLanguageIds()) {
+    DisplayLanguageGuard guard(language);
+    const CurrentViewToolbar toolbar(model());
+    EXPECT_EQ(toolbar.adjustButton()->text(), "Adjust") << int(language);
+    EXPECT_EQ(toolbar.filterButton()->text(), "Filter") << int(language);
+  }
 }
 
 TEST_F(PictureEditorTest, AHostThatCannotUpdateDisablesSaveAndDelete) {

@@ -17,6 +17,8 @@
 #include "helpers/WidgetsTestSupport.h"
 #include "look/Glyphs.h"
 #include "overlay_widget/InWindowTestSupport.h"
+#include "core/internationalization/TrCommon.h"
+#include "support/DisplayLanguage.h"
 #include "support/Screenshot.h"
 #include "widgets/date_time_duration/DateInputDialog.h"
 #include "widgets/date_time_duration/DateInputWidget.h"
@@ -68,6 +70,24 @@ class MDateEditTest : public ::testing::Test {
   std::unique_ptr<in_window_test::RecordingWindow> window;
   MDateEdit* edit = nullptr;
 };
+
+// "Undefined" and the picker's title are English in every display language; its buttons are not.
+TEST_F(MDateEditTest, UndefinedAndThePickersTitleStayEnglishInEveryLanguage) {
+  for (const Tr::LanguageId language : Tr::allLanguageIds()) {
+    DisplayLanguageGuard guard(language);
+    edit->setDate(QDate());
+    edit->setDisplayFormat(QLocale::LongFormat);
+    EXPECT_EQ(edit->label()->text(), "Undefined") << int(language);
+    QPointer<DateInputDialog> picker = openPicker();
+    ASSERT_TRUE(picker);
+    auto* toolWidget = qobject_cast<ToolWidget*>(picker->parentWidget());
+    ASSERT_TRUE(toolWidget);
+    EXPECT_EQ(toolWidget->windowTitle(), "Date Picker") << int(language);
+    EXPECT_EQ(picker->cancelButton()->text(), TrCommon::cancel()) << int(language);
+    click(picker->cancelButton());
+    settle();
+  }
+}
 
 TEST_F(MDateEditTest, ThePickerOpensInAToolWidgetAndTheChosenDateComesBackOnce) {
   EXPECT_EQ(edit->label()->text(), QString());

@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include "helpers/WidgetsTestSupport.h"
+#include "support/DisplayLanguage.h"
 #include "look/DpiInfo.h"
 #include "support/Screenshot.h"
 #include "widgets/mbutton/MButton.h"
@@ -68,6 +69,17 @@ TEST_F(MMessageBoxTest, OkClosesAndDeletesTheBox) {
   EXPECT_FALSE(m_box->isVisible());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(m_box.isNull());
+}
+
+// "Ok" is the same word in every display language.
+TEST_F(MMessageBoxTest, OkReadsTheSameInEveryLanguage) {
+  for (const Tr::LanguageId language : Tr::allLanguageIds()) {
+    DisplayLanguageGuard guard(language);
+    const MMessageBox box(m_host.get());
+    const auto shown = box.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.first()->text(), "Ok") << int(language);
+  }
 }
 
 TEST_F(MMessageBoxTest, AnEmptyMessageTakesNoRoom) {

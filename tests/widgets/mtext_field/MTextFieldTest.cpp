@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/DisplayLanguage.h"
 #include "support/QtGuiPrinters.h"
 
 #include <QAction>
@@ -16,6 +17,7 @@
 
 #include <memory>
 
+#include "core/internationalization/TrCommon.h"
 #include "helpers/WidgetsTestSupport.h"
 #include "look/Typography.h"
 #include "mtext_field/TextFieldTestSupport.h"
@@ -300,6 +302,23 @@ TEST_F(MTextFieldTest, RequirementsBecomeAnInfoButtonThatGoesWithItsValidator) {
   own.setInputValidator(new ShortTextValidator(1, QStringLiteral("Anything.")));
   EXPECT_EQ(own.infoWidget(), mine);
   EXPECT_TRUE(own.findChildren<InfoButton*>().isEmpty());
+}
+
+// Undo, Redo, Cut and Select All are English in every display language; copy and paste follow it.
+TEST_F(MTextFieldTest, MenuKeepsItsEnglishWordsInEveryLanguage) {
+  QApplication::clipboard()->setText(QStringLiteral("clipboard text"));
+  MTextField field(m_host.get());
+  field.setText(QStringLiteral("words"));
+  for (const Tr::LanguageId language : Tr::allLanguageIds()) {
+    DisplayLanguageGuard guard(language);
+    QMenu* menu = openMenu(&field);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(actionTexts(menu), QStringList({QStringLiteral("Undo"), QStringLiteral("Redo"), QStringLiteral("|"),
+                                              QStringLiteral("Cut"), TrCommon::copy(), TrCommon::paste(),
+                                              QStringLiteral("|"), QStringLiteral("Select All")}))
+        << int(language);
+    closeMenu(menu);
+  }
 }
 
 TEST_F(MTextFieldTest, PasswordFieldMenuDisablesCutAndCopy) {

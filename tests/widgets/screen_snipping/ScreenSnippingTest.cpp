@@ -507,6 +507,9 @@ TEST_F(ScreenSnippingTest, ARefusalOnThisDesktopNamesWhatIsMissingInTheDisplayLa
     auto* text = message->findChild<QTextBrowser*>();
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->toPlainText(), c.text);
+    // The title and the button are the same English words in every language.
+    EXPECT_EQ(message->windowTitle(), "Feature Disabled");
+    EXPECT_EQ(message->findChild<QPushButton*>()->text(), "Ok");
     // As wide as its longest line.
     EXPECT_EQ(message->sizeHint(),
               QFontMetrics(message->font()).size(0, c.text) + QSize(DpiInfo(message).dipToLogicalX(10), 0));

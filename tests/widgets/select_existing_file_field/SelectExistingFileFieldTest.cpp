@@ -8,8 +8,10 @@
 #include <QTimer>
 
 #include <functional>
+#include <utility>
 
 #include "helpers/WidgetsTestSupport.h"
+#include "support/DisplayLanguage.h"
 #include "look/Glyphs.h"
 #include "widgets/mbutton/MButton.h"
 #include "widgets/mbutton/MButtonStyleLight.h"
@@ -98,6 +100,20 @@ TEST_F(SelectExistingFileFieldTest, TheDialogOpensInTheHomeFolderAndAChosenFileB
   EXPECT_EQ(m_dialogFilters, QStringList({"All Files (*.*)"}));
   EXPECT_EQ(QFileInfo(m_field->text()), QFileInfo(m_file));
   EXPECT_TRUE(m_field->isTextValid());
+}
+
+// The label, the dialog's caption and its filter are plain English in every display language.
+TEST_F(SelectExistingFileFieldTest, ItsTextsAreEnglishInEveryLanguage) {
+  for (const Tr::LanguageId language : Tr::allLanguageIds()) {
+    DisplayLanguageGuard guard(language);
+    SelectExistingFileField field(m_host.get());
+    EXPECT_EQ(field.label()->text(), "Select Existing File") << int(language);
+    SelectExistingFileField* fixtureField = std::exchange(m_field, &field);
+    browseAnswering([](QFileDialog* dialog) { dialog->reject(); });
+    m_field = fixtureField;
+    EXPECT_EQ(m_dialogTitle, "Select File") << int(language);
+    EXPECT_EQ(m_dialogFilters, QStringList({"All Files (*.*)"})) << int(language);
+  }
 }
 
 TEST_F(SelectExistingFileFieldTest, ACancelledDialogKeepsTheText) {

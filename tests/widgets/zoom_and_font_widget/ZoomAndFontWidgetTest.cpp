@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
+#include <QMap>
 #include <QPainter>
 #include <QPointer>
 #include <QSet>
@@ -30,6 +31,7 @@
 #include "widgets/zoom_and_font_widget/DrawFontFamilyPreviewImageTask.h"
 #include "widgets/zoom_and_font_widget/FontFamilyPreviewWidget.h"
 #include "widgets/zoom_and_font_widget/FontPickerWidget.h"
+#include "support/DisplayLanguage.h"
 #include "widgets/zoom_and_font_widget/SelectFontFamilyWidget.h"
 #include "widgets/zoom_and_font_widget/ZoomAndFontWidget.h"
 
@@ -203,6 +205,25 @@ QStringList familiesOf(const SelectFontFamilyWidget& chooser) {
   QStringList families;
   for (auto* preview : chooser.findChildren<FontFamilyPreviewWidget*>()) families << preview->fontFamily();
   return families;
+}
+
+// "Default font" is German, English, French, Russian or Chinese, English in the other languages;
+// the chooser's title stays English in all of them.
+TEST_F(ZoomAndFontWidgetTest, DefaultFontInFiveLanguagesAndTheChoosersTitleInEnglish) {
+  const QMap<Tr::LanguageId, QString> own{{Tr::German, QString::fromUtf8("Standardschriftart")},
+                                          {Tr::French, QString::fromUtf8("Police par défaut")},
+                                          {Tr::Russian, QString::fromUtf8("Шрифт по умолчанию")},
+                                          {Tr::Chinese, QString::fromUtf8("默认字体")}};
+  for (const Tr::LanguageId language : Tr::allLanguageIds()) {
+    DisplayLanguageGuard guard(language);
+    const ZoomAndFontWidget widget;
+    QStringList texts;
+    for (MButton* b : widget.findChildren<MButton*>(Qt::FindDirectChildrenOnly)) texts.append(b->text());
+    EXPECT_TRUE(texts.contains(own.value(language, QStringLiteral("Default font")))) << int(language);
+    const SelectFontFamilyWidget chooser(true);
+    EXPECT_EQ(chooser.windowTitle(), "Select Font Family - " + QGuiApplication::applicationDisplayName())
+        << int(language);
+  }
 }
 
 TEST(SelectFontFamilyWidgetTest, MonospacedFlagLeavesOnlyFixedPitchFamilies) {

@@ -148,7 +148,9 @@ void ServerCrashReportsWidget::onNetworkMessage(const NetworkMessage& message) {
 QString ServerCrashReportsWidget::toHtml(const ServerCrashReportsResponse& response) {
   const QList<QString>& reports = response.crashReports();
   QString html = QStringLiteral("<html><body><b>");
-  html += reports.isEmpty() ? Msg::noFailuresOnTheServer() : Msg::crashReportsOnTheServer().arg(reports.size());
+  // The page is not translated.
+  html += reports.isEmpty() ? QStringLiteral("There are no failures on the server")
+                            : QStringLiteral("There are %1 server crash-reports on the server").arg(reports.size());
   html += QStringLiteral("</b><br/><pre>");
   QStringList escaped;
   // A stack trace holds '<' and '&': as markup they would lose text.

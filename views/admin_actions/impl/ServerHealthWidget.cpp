@@ -75,36 +75,35 @@ void ServerHealthWidget::onIncomingMessage(const NetworkMessage& message) {
   m_label->setText(toHtml(static_cast<const ServerHealthResponse&>(message)));
 }
 
+// The page is not translated: its words are English in every display language.
 QString ServerHealthWidget::toHtml(const ServerHealthResponse& response) {
   const QueldaServerHealth& health = response.queldaServerHealth();
   const auto size = [](qint64 bytes) { return DataSizeFormatter::format(bytes); };
   QString html;
   html += QStringLiteral("<html><body>");
-  html += QStringLiteral("<h4>") + Msg::healthChatServer() + QStringLiteral("</h4>");
+  html += QStringLiteral("<h4>Chat Server</h4>");
   // The version is the server's text: it must not change the page.
-  html += Msg::healthServerVersion() + response.queldaServerVersion().toHtmlEscaped();
-  html += QStringLiteral("<br/>") + Msg::healthProtocolVersion() +
+  html += QStringLiteral("Chat Server Version: ") + response.queldaServerVersion().toHtmlEscaped();
+  html += QStringLiteral("<br/>Protocol Version (min/max): ") +
           QString::number(int(response.queldaServerMinProtocolVersion())) + QStringLiteral("/") +
           QString::number(int(response.queldaServerMaxProtocolVersion()));
-  html += QStringLiteral("<br/>") + Msg::healthUptime() + TimeUtil::formatUptime(response.queldaServerUptimeInMillis());
-  html += QStringLiteral("<br/>") + Msg::healthTcpConnections() + QString::number(response.numberOfTcpConnections());
-  html += QStringLiteral("<br/>") + Msg::healthUserSessions() + QString::number(response.numberOfUserSessions());
+  html += QStringLiteral("<br/>Uptime: ") + TimeUtil::formatUptime(response.queldaServerUptimeInMillis());
+  html += QStringLiteral("<br/>TCP Connections: ") + QString::number(response.numberOfTcpConnections());
+  html += QStringLiteral("<br/>User Sessions: ") + QString::number(response.numberOfUserSessions());
   html += QStringLiteral("<h4>CPU</h4>");
-  html += Msg::healthCpuLoad() + healthPercent(health.totalCpuUsageInPercents());
-  html += QStringLiteral("<br/>") + Msg::healthProcessCpuLoad() +
-          healthPercent(health.cpuUsageByCurrentProcessInPercents());
-  html +=
-      QStringLiteral("<br/>") + Msg::healthMainThreadCpuLoad() + healthPercent(health.cpuUsageByMainThreadInPercents());
+  html += QStringLiteral("CPU load: ") + healthPercent(health.totalCpuUsageInPercents());
+  html += QStringLiteral("<br/>Process CPU load: ") + healthPercent(health.cpuUsageByCurrentProcessInPercents());
+  html += QStringLiteral("<br/>Process CPU load(MT): ") + healthPercent(health.cpuUsageByMainThreadInPercents());
   html += QStringLiteral("<h4>RAM</h4>");
-  html += Msg::healthTotalRam() + size(health.totalRamInBytes());
-  html += QStringLiteral("<br/>") + Msg::healthUsedRam() + size(health.totalRamInBytes() - health.freeRamInBytes());
-  html += QStringLiteral("<br/>") + Msg::healthFreeRam() + size(health.freeRamInBytes());
-  html += QStringLiteral("<br/>") + Msg::healthProcessRam() + size(health.ramUsedByCurrentProcessInBytes());
-  html += QStringLiteral("<h4>") + Msg::healthDiskUsage() + QStringLiteral("</h4>");
-  html += Msg::healthUsedDisk() +
+  html += QStringLiteral("Total RAM: ") + size(health.totalRamInBytes());
+  html += QStringLiteral("<br/>Used RAM: ") + size(health.totalRamInBytes() - health.freeRamInBytes());
+  html += QStringLiteral("<br/>Free RAM: ") + size(health.freeRamInBytes());
+  html += QStringLiteral("<br/>Process RAM: ") + size(health.ramUsedByCurrentProcessInBytes());
+  html += QStringLiteral("<h4>Disk Usage</h4>");
+  html += QStringLiteral("Used Disk: ") +
           size(health.diskSpaceUsedByAttachmentsInBytes() + health.diskSpaceUsedByDatabaseInBytes());
-  html += QStringLiteral("<br/>") + Msg::healthUsedDiskAttachments() + size(health.diskSpaceUsedByAttachmentsInBytes());
-  html += QStringLiteral("<br/>") + Msg::healthUsedDiskDatabase() + size(health.diskSpaceUsedByDatabaseInBytes());
+  html += QStringLiteral("<br/>Used Disk (Attachments): ") + size(health.diskSpaceUsedByAttachmentsInBytes());
+  html += QStringLiteral("<br/>Used Disk (Database): ") + size(health.diskSpaceUsedByDatabaseInBytes());
   html += QStringLiteral("</body></html>");
   return html;
 }

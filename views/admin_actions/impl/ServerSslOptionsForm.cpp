@@ -106,8 +106,11 @@ ServerSslOptionsForm::ServerSslOptionsForm(QWidget* parent) : QWidget(parent) {
 }
 
 void ServerSslOptionsForm::createControls() {
-  m_selfSignedOption = new MCheckBox(MCheckBox::RadioButton, Msg::useSelfSignedCertificate(), this);
-  m_trustedCaOption = new MCheckBox(MCheckBox::RadioButton, Msg::useTrustedCaCertificate(), this);
+  // The names of the two kinds of certificate are not translated.
+  m_selfSignedOption =
+      new MCheckBox(MCheckBox::RadioButton, QStringLiteral("Use Self Signed Certificate for SSL/TLS"), this);
+  m_trustedCaOption =
+      new MCheckBox(MCheckBox::RadioButton, QStringLiteral("Use Trusted CA Certificate for SSL/TLS"), this);
   m_group = new MCheckBoxesGroup({m_selfSignedOption, m_trustedCaOption}, this);
   m_selfSignedOption->setChecked(true);
   m_page = new ServerSslOptionsPage(this);

@@ -5,7 +5,6 @@
 
 #include "config/Profile.h"
 #include "core/input_validators/FileNameInputValidator.h"
-#include "core/internationalization/Tr.h"
 #include "core/prime/StringUtil.h"
 #include "engine/AttachmentEngine.h"
 #include "engine/Engine.h"
@@ -36,23 +35,6 @@
 namespace attachment_actions_impl {
 
 namespace {
-
-const QString& moveAttachmentHint() {
-  static const Tr tr({.de = "Um den Anhang %1 zu verschieben, klicken Sie auf die Nachricht, in die er verschoben "
-                            "werden soll.",
-                      .en = "To move the %1 attachment, click the message you want to move this attachment into.",
-                      .es = "Para mover el adjunto %1, haga clic en el mensaje al que quiere moverlo.",
-                      .fr = "Pour déplacer la pièce jointe %1, cliquez sur le message dans lequel vous voulez la "
-                            "déplacer.",
-                      .hu = "A(z) %1 melléklet áthelyezéséhez kattintson arra az üzenetre, amelybe át szeretné "
-                            "helyezni.",
-                      .ro = "Pentru a muta atașamentul %1, faceți clic pe mesajul în care doriți să-l mutați.",
-                      .ru = "Чтобы переместить вложение %1, щёлкните сообщение, в которое его нужно переместить.",
-                      .tr = "%1 ekini taşımak için onu taşımak istediğiniz mesaja tıklayın.",
-                      .uk = "Щоб перемістити вкладення %1, клацніть повідомлення, до якого його треба перемістити.",
-                      .zh = "要移动附件 %1，请点击要将其移入的消息。"});
-  return tr.text();
-}
 
 Attachment attachmentById(ViewContext* ctx, qint64 attachmentId) {
   return ctx->model()->engine()->attachmentEngine()->findAttachmentByAttachmentId(attachmentId);
@@ -151,9 +133,12 @@ MoveAttachmentBannerWidget::MoveAttachmentBannerWidget(qint64 attachmentId, View
     return;
   }
   auto* layout = new QHBoxLayout(this);
+  // The banner speaks English in every display language.
+  const QString fileName =
+      QStringLiteral("<b>") + StringUtil::displaySafe(attachment.fileName()).toHtmlEscaped() + QStringLiteral("</b>");
   auto* label = new QLabel(
-      moveAttachmentHint().arg(QStringLiteral("<b>") + StringUtil::displaySafe(attachment.fileName()).toHtmlEscaped() +
-                               QStringLiteral("</b>")),
+      QStringLiteral("To move the %1 attachment, click the message you want to move this attachment into.")
+          .arg(fileName),
       this);
   label->setWordWrap(true);
   layout->addWidget(label);

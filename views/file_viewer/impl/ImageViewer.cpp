@@ -69,145 +69,86 @@ namespace file_viewer_impl {
 
 namespace {
 
+// The tool bar's texts are German, English, Russian and Turkish; the other languages show English.
 namespace Msg {
 
 const QString& saveAs() {
-  static const Tr tr({.de = "Speichern unter...",
-                      .en = "Save as...",
-                      .es = "Guardar como...",
-                      .fr = "Enregistrer sous...",
-                      .hu = "Mentés másként...",
-                      .ro = "Salvează ca...",
-                      .ru = "Сохранить как...",
-                      .tr = "Farklı kaydet...",
-                      .uk = "Зберегти як...",
-                      .zh = "另存为..."});
+  static const Tr tr = Tr::inSomeLanguages({.de = "Speichern unter...",
+                                            .en = "Save as...",
+                                            .ru = "Сохранить как...",
+                                            .tr = "Farklı kaydet..."});
   return tr.text();
 }
 
 const QString& showInFolder() {
-  static const Tr tr({.de = "Im Ordner anzeigen",
-                      .en = "Show in folder",
-                      .es = "Mostrar en la carpeta",
-                      .fr = "Afficher dans le dossier",
-                      .hu = "Megjelenítés a mappában",
-                      .ro = "Afișează în dosar",
-                      .ru = "Показать в папке",
-                      .tr = "Klasörde göster",
-                      .uk = "Показати в теці",
-                      .zh = "在文件夹中显示"});
+  static const Tr tr = Tr::inSomeLanguages({.de = "Im Explorer anzeigen",
+                                            .en = "Show in folder",
+                                            .ru = "Показать в папке",
+                                            .tr = "Klasörde göster"});
   return tr.text();
 }
 
 const QString& zoomOut() {
-  static const Tr tr({.de = "Verkleinern",
-                      .en = "Zoom out",
-                      .es = "Alejar",
-                      .fr = "Zoom arrière",
-                      .hu = "Kicsinyítés",
-                      .ro = "Micșorează",
-                      .ru = "Уменьшить",
-                      .tr = "Uzaklaştır",
-                      .uk = "Зменшити",
-                      .zh = "缩小"});
+  static const Tr tr = Tr::inSomeLanguages({.de = "Verkleinern",
+                                            .en = "Zoom out",
+                                            .ru = "Уменьшить",
+                                            .tr = "Uzaklaştır"});
   return tr.text();
 }
 
 const QString& zoomIn() {
-  static const Tr tr({.de = "Vergrößern",
-                      .en = "Zoom in",
-                      .es = "Acercar",
-                      .fr = "Zoom avant",
-                      .hu = "Nagyítás",
-                      .ro = "Mărește",
-                      .ru = "Увеличить",
-                      .tr = "Yakınlaştır",
-                      .uk = "Збільшити",
-                      .zh = "放大"});
+  static const Tr tr = Tr::inSomeLanguages({.de = "Vergrößern",
+                                            .en = "Zoom in",
+                                            .ru = "Увеличить",
+                                            .tr = "Yakınlaştır"});
   return tr.text();
 }
 
 const QString& resetZoom() {
-  static const Tr tr({.de = "Zoom zurücksetzen",
-                      .en = "Reset zoom",
-                      .es = "Restablecer el zoom",
-                      .fr = "Réinitialiser le zoom",
-                      .hu = "Nagyítás visszaállítása",
-                      .ro = "Resetează zoomul",
-                      .ru = "Сбросить масштаб",
-                      .tr = "Yakınlaştırmayı sıfırla",
-                      .uk = "Скинути масштаб",
-                      .zh = "重置缩放"});
+  static const Tr tr = Tr::inSomeLanguages({.de = "Zoom zurücksetzen",
+                                            .en = "Reset zoom",
+                                            .ru = "Сбросить масштаб",
+                                            .tr = "Yakınlaştırmayı sıfırla"});
   return tr.text();
 }
 
 const QString& rotateLeft() {
-  static const Tr tr({.de = "Um 90 Grad gegen den Uhrzeigersinn drehen",
-                      .en = "Rotate 90 degrees counterclockwise",
-                      .es = "Girar 90 grados en sentido antihorario",
-                      .fr = "Faire pivoter de 90 degrés dans le sens antihoraire",
-                      .hu = "Forgatás 90 fokkal az óramutató járásával ellentétesen",
-                      .ro = "Rotește cu 90 de grade în sens antiorar",
-                      .ru = "Повернуть на 90 градусов против часовой стрелки",
-                      .tr = "Saat yönünün tersine 90 derece döndür",
-                      .uk = "Повернути на 90 градусів проти годинникової стрілки",
-                      .zh = "逆时针旋转 90 度"});
+  static const Tr tr = Tr::inSomeLanguages({.de = "Um 90 Grad gegen den Uhrzeigersinn drehen",
+                                            .en = "Rotate 90 degrees counterclockwise",
+                                            .ru = "Повернуть на 90 градусов против часовой стрелки",
+                                            .tr = "Saat yönünün tersine 90 derece döndür"});
   return tr.text();
 }
 
 const QString& rotateRight() {
-  static const Tr tr({.de = "Um 90 Grad im Uhrzeigersinn drehen",
-                      .en = "Rotate 90 degrees clockwise",
-                      .es = "Girar 90 grados en sentido horario",
-                      .fr = "Faire pivoter de 90 degrés dans le sens horaire",
-                      .hu = "Forgatás 90 fokkal az óramutató járásával megegyezően",
-                      .ro = "Rotește cu 90 de grade în sens orar",
-                      .ru = "Повернуть на 90 градусов по часовой стрелке",
-                      .tr = "Saat yönünde 90 derece döndür",
-                      .uk = "Повернути на 90 градусів за годинниковою стрілкою",
-                      .zh = "顺时针旋转 90 度"});
+  static const Tr tr = Tr::inSomeLanguages({.de = "Um 90 Grad im Uhrzeigersinn drehen",
+                                            .en = "Rotate 90 degrees clockwise",
+                                            .ru = "Повернуть на 90 градусов по часовой стрелке",
+                                            .tr = "Saat yönünde 90 derece döndür"});
   return tr.text();
 }
 
 const QString& flipHorizontally() {
-  static const Tr tr({.de = "Bild horizontal spiegeln",
-                      .en = "Flip image horizontally",
-                      .es = "Voltear la imagen horizontalmente",
-                      .fr = "Retourner l'image horizontalement",
-                      .hu = "Kép tükrözése vízszintesen",
-                      .ro = "Oglindește imaginea pe orizontală",
-                      .ru = "Отразить изображение по горизонтали",
-                      .tr = "Görüntüyü yatay çevir",
-                      .uk = "Віддзеркалити зображення по горизонталі",
-                      .zh = "水平翻转图像"});
+  static const Tr tr = Tr::inSomeLanguages({.de = "Bild horizontal spiegeln",
+                                            .en = "Flip image horizontally",
+                                            .ru = "Отразить изображение по горизонтали",
+                                            .tr = "Görüntüyü yatay çevir"});
   return tr.text();
 }
 
 const QString& flipVertically() {
-  static const Tr tr({.de = "Bild vertikal spiegeln",
-                      .en = "Flip image vertically",
-                      .es = "Voltear la imagen verticalmente",
-                      .fr = "Retourner l'image verticalement",
-                      .hu = "Kép tükrözése függőlegesen",
-                      .ro = "Oglindește imaginea pe verticală",
-                      .ru = "Отразить изображение по вертикали",
-                      .tr = "Görüntüyü dikey çevir",
-                      .uk = "Віддзеркалити зображення по вертикалі",
-                      .zh = "垂直翻转图像"});
+  static const Tr tr = Tr::inSomeLanguages({.de = "Bild vertikal spiegeln",
+                                            .en = "Flip image vertically",
+                                            .ru = "Отразить изображение по вертикали",
+                                            .tr = "Görüntüyü dikey çevir"});
   return tr.text();
 }
 
 const QString& fitToDisplayArea() {
-  static const Tr tr({.de = "Bild an den Anzeigebereich anpassen",
-                      .en = "Fit image to display area",
-                      .es = "Ajustar la imagen al área de visualización",
-                      .fr = "Ajuster l'image à la zone d'affichage",
-                      .hu = "Kép igazítása a megjelenítési területhez",
-                      .ro = "Potrivește imaginea în zona de afișare",
-                      .ru = "Вписать изображение в область просмотра",
-                      .tr = "Görüntüyü görüntüleme alanına sığdır",
-                      .uk = "Вписати зображення в область перегляду",
-                      .zh = "使图像适合显示区域"});
+  static const Tr tr = Tr::inSomeLanguages({.de = "Bild an den Anzeigebereich anpassen",
+                                            .en = "Fit image to display area",
+                                            .ru = "Вписать изображение в область просмотра",
+                                            .tr = "Görüntüyü görüntüleme alanına sığdır"});
   return tr.text();
 }
 

@@ -92,116 +92,28 @@ const QString& reduceOtherSounds() {
   return tr.text();
 }
 
-const QString& cameraAccessDenied() {
-  static const Tr tr({.de = "Der Zugriff auf die Kamera ist verweigert. Um die Kamera zu nutzen, aktivieren Sie die "
-                            "Anwendung Quelda in den Datenschutzeinstellungen „Kamera“ und starten Sie die "
-                            "Anwendung neu.",
-                      .en = "Camera access is denied. To enable camera usage check Quelda application in \"Camera\" "
-                            "privacy settings and restart the application.",
-                      .es = "El acceso a la cámara está denegado. Para usar la cámara, marque la aplicación Quelda "
-                            "en los ajustes de privacidad «Cámara» y reinicie la aplicación.",
-                      .fr = "L'accès à la caméra est refusé. Pour utiliser la caméra, cochez l'application Quelda "
-                            "dans les réglages de confidentialité « Caméra » et redémarrez l'application.",
-                      .hu = "A kamerához való hozzáférés meg van tagadva. A kamera használatához jelölje be a "
-                            "Quelda alkalmazást a „Kamera” adatvédelmi beállításokban, majd indítsa újra az "
-                            "alkalmazást.",
-                      .ro = "Accesul la cameră este refuzat. Pentru a folosi camera, bifați aplicația Quelda în "
-                            "setările de confidențialitate „Cameră” și reporniți aplicația.",
-                      .ru = "Доступ к камере запрещён. Чтобы пользоваться камерой, отметьте приложение Quelda в "
-                            "настройках конфиденциальности «Камера» и перезапустите приложение.",
-                      .tr = "Kamera erişimi reddedildi. Kamerayı kullanmak için \"Kamera\" gizlilik ayarlarında "
+// %1 and %3: the target's name, %2: the name in lower case. The names stay English in every
+// language, since they name the panes of the system's privacy settings.
+const QString& accessDeniedTemplate() {
+  static const Tr tr({.de = "%1-Zugriff ist verweigert. Um die Nutzung (%2) zu erlauben, prüfen Sie die Anwendung "
+                            "Quelda in den Datenschutzeinstellungen \"%3\" und starten Sie die Anwendung neu.",
+                      .en = "%1 access is denied. To enable %2 usage check Quelda application in \"%3\" privacy "
+                            "settings and restart the application.",
+                      .es = "El acceso a %1 está denegado. Para permitir el uso de %2, marque la aplicación Quelda "
+                            "en los ajustes de privacidad \"%3\" y reinicie la aplicación.",
+                      .fr = "L'accès à %1 est refusé. Pour autoriser l'utilisation de %2, cochez l'application "
+                            "Quelda dans les réglages de confidentialité \"%3\" et redémarrez l'application.",
+                      .hu = "A(z) %1 hozzáférés megtagadva. A(z) %2 használatához jelölje be a Quelda alkalmazást "
+                            "a(z) \"%3\" adatvédelmi beállításokban, majd indítsa újra az alkalmazást.",
+                      .ro = "Accesul la %1 este refuzat. Pentru a permite utilizarea %2, bifați aplicația Quelda în "
+                            "setările de confidențialitate \"%3\" și reporniți aplicația.",
+                      .ru = "Доступ к %1 запрещён. Чтобы разрешить использование (%2), отметьте приложение Quelda в "
+                            "настройках конфиденциальности \"%3\" и перезапустите приложение.",
+                      .tr = "%1 erişimi reddedildi. %2 kullanımını etkinleştirmek için \"%3\" gizlilik ayarlarında "
                             "Quelda uygulamasını işaretleyin ve uygulamayı yeniden başlatın.",
-                      .uk = "Доступ до камери заборонено. Щоб користуватися камерою, позначте програму Quelda в "
-                            "налаштуваннях конфіденційності «Камера» і перезапустіть програму.",
-                      .zh = "摄像头访问被拒绝。要使用摄像头，请在“摄像头”隐私设置中勾选 Quelda 应用程序，然后重新启"
-                            "动应用程序。"});
-  return tr.text();
-}
-
-const QString& microphoneAccessDenied() {
-  static const Tr tr({.de = "Der Zugriff auf das Mikrofon ist verweigert. Um das Mikrofon zu nutzen, aktivieren Sie "
-                            "die Anwendung Quelda in den Datenschutzeinstellungen „Mikrofon“ und starten Sie die "
-                            "Anwendung neu.",
-                      .en = "Microphone access is denied. To enable microphone usage check Quelda application in "
-                            "\"Microphone\" privacy settings and restart the application.",
-                      .es = "El acceso al micrófono está denegado. Para usar el micrófono, marque la aplicación "
-                            "Quelda en los ajustes de privacidad «Micrófono» y reinicie la aplicación.",
-                      .fr = "L'accès au microphone est refusé. Pour utiliser le microphone, cochez l'application "
-                            "Quelda dans les réglages de confidentialité « Microphone » et redémarrez l'application.",
-                      .hu = "A mikrofonhoz való hozzáférés meg van tagadva. A mikrofon használatához jelölje be a "
-                            "Quelda alkalmazást a „Mikrofon” adatvédelmi beállításokban, majd indítsa újra az "
-                            "alkalmazást.",
-                      .ro = "Accesul la microfon este refuzat. Pentru a folosi microfonul, bifați aplicația Quelda "
-                            "în setările de confidențialitate „Microfon” și reporniți aplicația.",
-                      .ru = "Доступ к микрофону запрещён. Чтобы пользоваться микрофоном, отметьте приложение Quelda "
-                            "в настройках конфиденциальности «Микрофон» и перезапустите приложение.",
-                      .tr = "Mikrofon erişimi reddedildi. Mikrofonu kullanmak için \"Mikrofon\" gizlilik "
-                            "ayarlarında Quelda uygulamasını işaretleyin ve uygulamayı yeniden başlatın.",
-                      .uk = "Доступ до мікрофона заборонено. Щоб користуватися мікрофоном, позначте програму Quelda "
-                            "в налаштуваннях конфіденційності «Мікрофон» і перезапустіть програму.",
-                      .zh = "麦克风访问被拒绝。要使用麦克风，请在“麦克风”隐私设置中勾选 Quelda 应用程序，然后重新启"
-                            "动应用程序。"});
-  return tr.text();
-}
-
-const QString& screenRecordingAccessDenied() {
-  static const Tr tr({.de = "Der Zugriff auf die Bildschirmaufnahme ist verweigert. Um den Bildschirm aufzunehmen, "
-                            "aktivieren Sie die Anwendung Quelda in den Datenschutzeinstellungen "
-                            "„Bildschirmaufnahme“ und starten Sie die Anwendung neu.",
-                      .en = "Screen recording access is denied. To enable screen recording check Quelda application "
-                            "in \"Screen Recording\" privacy settings and restart the application.",
-                      .es = "El acceso a la grabación de pantalla está denegado. Para grabar la pantalla, marque la "
-                            "aplicación Quelda en los ajustes de privacidad «Grabación de pantalla» y reinicie la "
-                            "aplicación.",
-                      .fr = "L'accès à l'enregistrement de l'écran est refusé. Pour enregistrer l'écran, cochez "
-                            "l'application Quelda dans les réglages de confidentialité « Enregistrement de l'écran "
-                            "» et redémarrez l'application.",
-                      .hu = "A képernyőrögzítéshez való hozzáférés meg van tagadva. A képernyő rögzítéséhez jelölje "
-                            "be a Quelda alkalmazást a „Képernyőrögzítés” adatvédelmi beállításokban, majd indítsa "
-                            "újra az alkalmazást.",
-                      .ro = "Accesul la înregistrarea ecranului este refuzat. Pentru a înregistra ecranul, bifați "
-                            "aplicația Quelda în setările de confidențialitate „Înregistrarea ecranului” și "
-                            "reporniți aplicația.",
-                      .ru = "Доступ к записи экрана запрещён. Чтобы записывать экран, отметьте приложение Quelda в "
-                            "настройках конфиденциальности «Запись экрана» и перезапустите приложение.",
-                      .tr = "Ekran kaydı erişimi reddedildi. Ekranı kaydetmek için \"Ekran Kaydı\" gizlilik "
-                            "ayarlarında Quelda uygulamasını işaretleyin ve uygulamayı yeniden başlatın.",
-                      .uk = "Доступ до запису екрана заборонено. Щоб записувати екран, позначте програму Quelda в "
-                            "налаштуваннях конфіденційності «Запис екрана» і перезапустіть програму.",
-                      .zh = "屏幕录制访问被拒绝。要录制屏幕，请在“屏幕录制”隐私设置中勾选 Quelda 应用程序，然后重新"
-                            "启动应用程序。"});
-  return tr.text();
-}
-
-const QString& remoteControlAccessDenied() {
-  static const Tr tr({.de = "Der Zugriff für die Fernsteuerung ist verweigert. Um die Fernsteuerung zu erlauben, "
-                            "aktivieren Sie die Anwendung Quelda in den Datenschutzeinstellungen „Bedienungshilfen“ "
-                            "und starten Sie die Anwendung neu.",
-                      .en = "Remote control access is denied. To enable remote control check Quelda application in "
-                            "\"Accessibility\" privacy settings and restart the application.",
-                      .es = "El acceso al control remoto está denegado. Para permitir el control remoto, marque la "
-                            "aplicación Quelda en los ajustes de privacidad «Accesibilidad» y reinicie la "
-                            "aplicación.",
-                      .fr = "L'accès au contrôle à distance est refusé. Pour autoriser le contrôle à distance, "
-                            "cochez l'application Quelda dans les réglages de confidentialité « Accessibilité » et "
-                            "redémarrez l'application.",
-                      .hu = "A távvezérléshez való hozzáférés meg van tagadva. A távvezérlés engedélyezéséhez "
-                            "jelölje be a Quelda alkalmazást a „Kisegítő lehetőségek” adatvédelmi beállításokban, "
-                            "majd indítsa újra az alkalmazást.",
-                      .ro = "Accesul pentru control de la distanță este refuzat. Pentru a permite controlul de la "
-                            "distanță, bifați aplicația Quelda în setările de confidențialitate „Accesibilitate” și "
-                            "reporniți aplicația.",
-                      .ru = "Доступ к удалённому управлению запрещён. Чтобы разрешить удалённое управление, "
-                            "отметьте приложение Quelda в настройках конфиденциальности «Универсальный доступ» и "
-                            "перезапустите приложение.",
-                      .tr = "Uzaktan denetim erişimi reddedildi. Uzaktan denetimi etkinleştirmek için "
-                            "\"Erişilebilirlik\" gizlilik ayarlarında Quelda uygulamasını işaretleyin ve uygulamayı "
-                            "yeniden başlatın.",
-                      .uk = "Доступ до віддаленого керування заборонено. Щоб дозволити віддалене керування, "
-                            "позначте програму Quelda в налаштуваннях конфіденційності «Універсальний доступ» і "
-                            "перезапустіть програму.",
-                      .zh = "远程控制访问被拒绝。要允许远程控制，请在“辅助功能”隐私设置中勾选 Quelda 应用程序，然后"
-                            "重新启动应用程序。"});
+                      .uk = "Доступ до %1 заборонено. Щоб дозволити використання (%2), позначте програму Quelda у "
+                            "налаштуваннях конфіденційності \"%3\" і перезапустіть програму.",
+                      .zh = "%1 访问被拒绝。要启用 %2，请在“%3”隐私设置中勾选 Quelda 应用程序并重新启动应用程序。"});
   return tr.text();
 }
 

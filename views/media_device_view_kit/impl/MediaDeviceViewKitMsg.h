@@ -11,10 +11,7 @@ const QString& notificationsRinging();
 const QString& notificationSoundDevice();
 const QString& reduceOtherSounds();
 // "%1 access is denied. ..." with %1, %2 and %3 still to fill.
-const QString& cameraAccessDenied();
-const QString& microphoneAccessDenied();
-const QString& screenRecordingAccessDenied();
-const QString& remoteControlAccessDenied();
+const QString& accessDeniedTemplate();
 
 }  // namespace Msg
 

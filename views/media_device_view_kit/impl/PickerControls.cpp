@@ -77,18 +77,8 @@ void ApplicationPermissionErrorBanner::refresh() {
 }
 
 QString ApplicationPermissionErrorBanner::accessDeniedErrorText() const {
-  // One sentence per device: its name is declined in most languages.
-  switch (m_target.value()) {
-    case ApplicationPermissionTarget::Camera:
-      return Msg::cameraAccessDenied();
-    case ApplicationPermissionTarget::Microphone:
-      return Msg::microphoneAccessDenied();
-    case ApplicationPermissionTarget::ScreenRecording:
-      return Msg::screenRecordingAccessDenied();
-    case ApplicationPermissionTarget::RemoteControl:
-      return Msg::remoteControlAccessDenied();
-  }
-  return m_target.name();
+  const QString name = m_target.name();
+  return Msg::accessDeniedTemplate().arg(name, name.toLower(), name);
 }
 
 }  // namespace media_device_view_kit_impl

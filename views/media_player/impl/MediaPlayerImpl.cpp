@@ -20,20 +20,6 @@ namespace media_player_impl {
 
 namespace {
 
-const QString& noMedia() {
-  static const Tr tr({.de = "Keine Medien",
-                      .en = "No Media",
-                      .es = "Sin contenido",
-                      .fr = "Aucun média",
-                      .hu = "Nincs média",
-                      .ro = "Niciun conținut media",
-                      .ru = "Нет медиаданных",
-                      .tr = "Medya Yok",
-                      .uk = "Немає медіаданих",
-                      .zh = "无媒体"});
-  return tr.text();
-}
-
 const QString& soundOffText() {
   static const Tr tr({.de = "Keine Audioausgabe: Wiedergabe ohne Ton.",
                       .en = "No audio output: playing without sound.",
@@ -65,7 +51,8 @@ void MediaPlayerImpl::buildLayout() {
   layout->setContentsMargins(0, 0, 0, 0);
   const MediaPlayerMediaInfo& info = m_context->mediaInfo();
   if (info.isNull()) {
-    auto* label = new QLabel(noMedia(), this);
+    // Not translated.
+    auto* label = new QLabel(QStringLiteral("No Media"), this);
     QPalette palette = label->palette();
     palette.setBrush(QPalette::All, QPalette::Text, Qt::white);
     palette.setBrush(QPalette::All, QPalette::WindowText, Qt::white);

@@ -89,19 +89,18 @@ const QString& noOneHasRead() {
   return tr.text();
 }
 
-// The text ends with the noun the count goes with, so that messageWasReadBySuffix() can give it the
-// ending its number needs.
+// Where the count's noun takes an ending, the text ends with it, so that messageWasReadBySuffix()
+// can give it the ending its number needs. Chinese has no text and shows the English one.
 const QString& messageWasReadBy() {
-  static const Tr tr({.de = "Nachricht gelesen von %1 Benutzer",
-                      .en = "Message was read by %1 user",
-                      .es = "El mensaje fue leído por %1 usuario",
-                      .fr = "Le message a été lu par %1 utilisateur",
-                      .hu = "Az üzenetet %1 felhasználó olvasta el",
-                      .ro = "Mesajul a fost citit de %1 utilizator",
-                      .ru = "Сообщение было прочитано %1 пользовател",
-                      .tr = "Mesaj %1 kullanıcı tarafından okundu",
-                      .uk = "Повідомлення прочитано %1 користувач",
-                      .zh = "已有 %1 位用户阅读此消息"});
+  static const Tr tr = Tr::inSomeLanguages({.de = "Nachricht wurde gelesen von %1 Benutzer",
+                                            .en = "Message was read by %1 user",
+                                            .es = "El mensaje fue leído por %1 usuario",
+                                            .fr = "Le message a été lu par %1 utilisateur",
+                                            .hu = "Az üzenetet %1 felhasználó(k) olvasta(ák) el",
+                                            .ro = "Mesajul a fost citit de %1 utilizator",
+                                            .ru = "Сообщение было прочитано %1 пользовател",
+                                            .tr = "Mesaj %1 kullanıcı tarafından okundu",
+                                            .uk = "Повідомлення прочитано %1 користувач"});
   return tr.text();
 }
 
@@ -129,21 +128,21 @@ const QString& dayLetter() {
                       .ru = "д",
                       .tr = "g",
                       .uk = "д",
-                      .zh = "天"});
+                      .zh = "d"});
   return tr.text();
 }
 
 const QString& hourLetter() {
-  static const Tr tr({.de = "h",
+  static const Tr tr({.de = "s",
                       .en = "h",
                       .es = "h",
                       .fr = "h",
                       .hu = "ó",
                       .ro = "o",
                       .ru = "ч",
-                      .tr = "sa",
+                      .tr = "s",
                       .uk = "г",
-                      .zh = "小时"});
+                      .zh = "h"});
   return tr.text();
 }
 
@@ -155,9 +154,9 @@ const QString& minuteLetter() {
                       .hu = "p",
                       .ro = "m",
                       .ru = "м",
-                      .tr = "dk",
+                      .tr = "d",
                       .uk = "хв",
-                      .zh = "分"});
+                      .zh = "m"});
   return tr.text();
 }
 
@@ -169,9 +168,9 @@ const QString& secondLetter() {
                       .hu = "m",
                       .ro = "s",
                       .ru = "с",
-                      .tr = "sn",
+                      .tr = "s",
                       .uk = "с",
-                      .zh = "秒"});
+                      .zh = "s"});
   return tr.text();
 }
 
@@ -183,9 +182,9 @@ const QString& zeroDuration() {
                       .hu = "0m",
                       .ro = "0s",
                       .ru = "0с",
-                      .tr = "0sn",
+                      .tr = "0s",
                       .uk = "0с",
-                      .zh = "0秒"});
+                      .zh = "0 秒"});
   return tr.text();
 }
 
@@ -321,6 +320,7 @@ QString messageWasReadBySuffix(qint64 count) {
     case Tr::English:
     case Tr::Spanish:
     case Tr::French:
+    case Tr::Chinese:  // shows the English title, which takes the English ending
       return plural ? QStringLiteral("s") : QString();
     case Tr::German:
       return plural ? QStringLiteral("n") : QString();
@@ -330,9 +330,8 @@ QString messageWasReadBySuffix(qint64 count) {
       return plural ? QStringLiteral("ями") : QStringLiteral("ем");
     case Tr::Ukrainian:
       return plural ? QStringLiteral("ами") : QStringLiteral("ем");
-    case Tr::Hungarian:  // a noun after a number stays singular
+    case Tr::Hungarian:
     case Tr::Turkish:
-    case Tr::Chinese:
       break;
   }
   return QString();

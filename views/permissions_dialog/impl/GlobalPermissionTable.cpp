@@ -26,55 +26,53 @@ namespace permissions_dialog_impl {
 
 namespace {
 
+// The table's texts have no Chinese wording: Chinese shows the English ones.
 const QString& commonToAllInGlobalScopeText() {
-  static const Tr tr({.de = "Gemeinsam für alle im globalen Bereich",
-                      .en = "Common to All in Global Scope",
-                      .es = "Comunes para todos en el ámbito global",
-                      .fr = "Communes à tous dans la portée globale",
-                      .hu = "Mindenkire érvényes a globális hatókörben",
-                      .ro = "Comune tuturor în domeniul global",
-                      .ru = "Общие для всех в глобальной области",
-                      .tr = "Genel kapsamda herkes için ortak",
-                      .uk = "Спільні для всіх у глобальній області",
-                      .zh = "全局范围内所有人通用"});
+  static const Tr tr = Tr::inSomeLanguages({.de = "Gemeinsam für alle im globalen Bereich",
+                                            .en = "Common to All in Global Scope",
+                                            .es = "Comunes para todos en el ámbito global",
+                                            .fr = "Communes à tous dans la portée globale",
+                                            .hu = "Mindenkire érvényes a globális hatókörben",
+                                            .ro = "Comune tuturor în domeniul global",
+                                            .ru = "Общие для всех в глобальной области",
+                                            .tr = "Genel kapsamda herkes için ortak",
+                                            .uk = "Спільні для всіх у глобальній області"});
   return tr.text();
 }
 
 const QString& commonToAllInGlobalScopeDescription() {
-  static const Tr tr({.de = "Diese globalen Berechtigungen legt der Administrator fest; sie gelten systemweit für "
-                            "alle Benutzer. Der Administrator kann sie für einzelne Benutzer überschreiben",
-                      .en = "These global permissions are set by Administrator and are applied to all users "
-                            "system-wide. Administrator can override them for specific user",
-                      .es = "El administrador establece estos permisos globales, que se aplican a todos los "
-                            "usuarios del sistema. El administrador puede anularlos para un usuario concreto",
-                      .fr = "Ces autorisations globales sont fixées par l'administrateur et s'appliquent à tous les "
-                            "utilisateurs du système. L'administrateur peut les remplacer pour un utilisateur donné",
-                      .hu = "Ezeket a globális engedélyeket a rendszergazda állítja be, és a rendszer minden "
-                            "felhasználójára érvényesek. A rendszergazda egyes felhasználóknál felülbírálhatja őket",
-                      .ro = "Aceste permisiuni globale sunt stabilite de administrator și se aplică tuturor "
-                            "utilizatorilor din sistem. Administratorul le poate suprascrie pentru un anumit "
-                            "utilizator",
-                      .ru = "Эти глобальные разрешения задаёт администратор, и они действуют для всех пользователей "
-                            "системы. Администратор может переопределить их для отдельного пользователя",
-                      .tr = "Bu genel izinleri yönetici belirler ve sistemdeki tüm kullanıcılara uygulanır. "
-                            "Yönetici bunları belirli bir kullanıcı için geçersiz kılabilir",
-                      .uk = "Ці глобальні дозволи задає адміністратор, і вони діють для всіх користувачів системи. "
-                            "Адміністратор може перевизначити їх для окремого користувача",
-                      .zh = "这些全局权限由管理员设置，适用于系统中的所有用户。管理员可以为特定用户覆盖这些权限"});
+  static const Tr tr = Tr::inSomeLanguages(
+      {.de = "Diese globalen Berechtigungen legt der Administrator fest; sie gelten systemweit für alle Benutzer. Der "
+             "Administrator kann sie für einzelne Benutzer überschreiben",
+       .en = "These global permissions are set by Administrator and are applied to all users system-wide. "
+             "Administrator can override them for specific user",
+       .es = "El administrador establece estos permisos globales, que se aplican a todos los usuarios del sistema. El "
+             "administrador puede anularlos para un usuario concreto",
+       .fr = "Ces autorisations globales sont fixées par l'administrateur et s'appliquent à tous les utilisateurs du "
+             "système. L'administrateur peut les remplacer pour un utilisateur donné",
+       .hu = "Ezeket a globális engedélyeket a rendszergazda állítja be, és a rendszer minden felhasználójára "
+             "érvényesek. A rendszergazda egyes felhasználóknál felülbírálhatja őket",
+       .ro = "Aceste permisiuni globale sunt stabilite de administrator și se aplică tuturor utilizatorilor din "
+             "sistem. Administratorul le poate suprascrie pentru un anumit utilizator",
+       .ru = "Эти глобальные разрешения задаёт администратор, и они действуют для всех пользователей системы. "
+             "Администратор может переопределить их для отдельного пользователя",
+       .tr = "Bu genel izinleri yönetici belirler ve sistemdeki tüm kullanıcılara uygulanır. Yönetici bunları belirli "
+             "bir kullanıcı için geçersiz kılabilir",
+       .uk = "Ці глобальні дозволи задає адміністратор, і вони діють для всіх користувачів системи. Адміністратор "
+             "може перевизначити їх для окремого користувача"});
   return tr.text();
 }
 
 const QString& individualInGlobalScopeText() {
-  static const Tr tr({.de = "Individuell für %1 im globalen Bereich",
-                      .en = "Individual to %1 in Global Scope",
-                      .es = "Individuales para %1 en el ámbito global",
-                      .fr = "Propres à %1 dans la portée globale",
-                      .hu = "Egyéni engedélyek a globális hatókörben: %1",
-                      .ro = "Individuale pentru %1 în domeniul global",
-                      .ru = "Индивидуальные для %1 в глобальной области",
-                      .tr = "Genel kapsamda %1 için bireysel",
-                      .uk = "Індивідуальні для %1 у глобальній області",
-                      .zh = "全局范围内 %1 的个人权限"});
+  static const Tr tr = Tr::inSomeLanguages({.de = "Individuell für %1 im globalen Bereich",
+                                            .en = "Individual to %1 in Global Scope",
+                                            .es = "Individuales para %1 en el ámbito global",
+                                            .fr = "Propres à %1 dans la portée globale",
+                                            .hu = "Egyéni engedélyek a globális hatókörben: %1",
+                                            .ro = "Individuale pentru %1 în domeniul global",
+                                            .ru = "Индивидуальные для %1 в глобальной области",
+                                            .tr = "Genel kapsamda %1 için bireysel",
+                                            .uk = "Індивідуальні для %1 у глобальній області"});
   return tr.text();
 }
 

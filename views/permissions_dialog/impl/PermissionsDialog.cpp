@@ -21,45 +21,43 @@ namespace permissions_dialog_impl {
 
 namespace {
 
+// The three tabs have no Chinese text and show the English one there.
 const QString& globalTabText() {
-  static const Tr tr({.de = "Global",
-                      .en = "Global",
-                      .es = "Global",
-                      .fr = "Global",
-                      .hu = "Globális",
-                      .ro = "Global",
-                      .ru = "Глобальные",
-                      .tr = "Genel",
-                      .uk = "Глобальні",
-                      .zh = "全局"});
+  static const Tr tr = Tr::inSomeLanguages({.de = "Global",
+                                            .en = "Global",
+                                            .es = "Global",
+                                            .fr = "Global",
+                                            .hu = "Globális",
+                                            .ro = "Global",
+                                            .ru = "Глобальные",
+                                            .tr = "Genel",
+                                            .uk = "Глобальні"});
   return tr.text();
 }
 
 const QString& privateChatsTabText() {
-  static const Tr tr({.de = "Private Chats",
-                      .en = "Private Chats",
-                      .es = "Chats privados",
-                      .fr = "Conversations privées",
-                      .hu = "Privát csevegések",
-                      .ro = "Chaturi private",
-                      .ru = "Личные чаты",
-                      .tr = "Özel sohbetler",
-                      .uk = "Особисті чати",
-                      .zh = "私聊"});
+  static const Tr tr = Tr::inSomeLanguages({.de = "Private Chats",
+                                            .en = "Private Chats",
+                                            .es = "Chats privados",
+                                            .fr = "Conversations privées",
+                                            .hu = "Privát csevegések",
+                                            .ro = "Chaturi private",
+                                            .ru = "Личные чаты",
+                                            .tr = "Özel sohbetler",
+                                            .uk = "Особисті чати"});
   return tr.text();
 }
 
 const QString& groupChatsTabText() {
-  static const Tr tr({.de = "Gruppenchats",
-                      .en = "Group Chats",
-                      .es = "Chats de grupo",
-                      .fr = "Conversations de groupe",
-                      .hu = "Csoportos csevegések",
-                      .ro = "Chaturi de grup",
-                      .ru = "Групповые чаты",
-                      .tr = "Grup sohbetleri",
-                      .uk = "Групові чати",
-                      .zh = "群聊"});
+  static const Tr tr = Tr::inSomeLanguages({.de = "Gruppenchats",
+                                            .en = "Group Chats",
+                                            .es = "Chats de grupo",
+                                            .fr = "Conversations de groupe",
+                                            .hu = "Csoportos csevegések",
+                                            .ro = "Chaturi de grup",
+                                            .ru = "Групповые чаты",
+                                            .tr = "Grup sohbetleri",
+                                            .uk = "Групові чати"});
   return tr.text();
 }
 

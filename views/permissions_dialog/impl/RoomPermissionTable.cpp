@@ -38,6 +38,8 @@ namespace permissions_dialog_impl {
 
 namespace {
 
+// The tables' section titles and headers have no Chinese wording: Chinese shows the English ones,
+// "Intercom" among them.
 struct RoomPermissionSection {
   Tr title;
   QList<RoomPermissionKey::Value> keys;
@@ -46,55 +48,51 @@ struct RoomPermissionSection {
 const QList<RoomPermissionSection>& roomPermissionSections() {
   using K = RoomPermissionKey;
   static const QList<RoomPermissionSection> sections{
-      {Tr({.de = "Im Hauptverlauf kann ein Benutzer",
-           .en = "In the main thread a user can",
-           .es = "En el hilo principal un usuario puede",
-           .fr = "Dans le fil principal, un utilisateur peut",
-           .hu = "Amit a felhasználó a fő szálban tehet",
-           .ro = "Ce poate face un utilizator în firul principal",
-           .ru = "В основной ленте пользователь может",
-           .tr = "Ana akışta kullanıcının yapabilecekleri",
-           .uk = "В основній стрічці користувач може",
-           .zh = "在主线程中，用户可以"}),
+      {Tr::inSomeLanguages({.de = "Im Hauptverlauf kann ein Benutzer",
+                            .en = "In the main thread a user can",
+                            .es = "En el hilo principal un usuario puede",
+                            .fr = "Dans le fil principal, un utilisateur peut",
+                            .hu = "Amit a felhasználó a fő szálban tehet",
+                            .ro = "Ce poate face un utilizator în firul principal",
+                            .ru = "В основной ленте пользователь может",
+                            .tr = "Ana akışta kullanıcının yapabilecekleri",
+                            .uk = "В основній стрічці користувач може"}),
        {K::CanSendTextMessagesInMainThread, K::CanSendFilesIntoRoomInMainThread,
         K::CanEditOrDeleteOwnTextMessagesInMainThread, K::CanAttachOrDeleteFilesInOwnTextMessagesInMainThread,
         K::CanCreateIssues, K::CanCreateMeetings, K::CanReactToTextMessagesWithEmojiInMainThread,
         K::UiCanSeeWhoReadTextMessageInMainThread}},
-      {Tr({.de = "In der Diskussion kann ein Benutzer",
-           .en = "In the discussion a user can",
-           .es = "En la discusión un usuario puede",
-           .fr = "Dans la discussion, un utilisateur peut",
-           .hu = "Amit a felhasználó a beszélgetésben tehet",
-           .ro = "Ce poate face un utilizator în discuție",
-           .ru = "В обсуждении пользователь может",
-           .tr = "Tartışmada kullanıcının yapabilecekleri",
-           .uk = "В обговоренні користувач може",
-           .zh = "在讨论中，用户可以"}),
+      {Tr::inSomeLanguages({.de = "In der Diskussion kann ein Benutzer",
+                            .en = "In the discussion a user can",
+                            .es = "En la discusión un usuario puede",
+                            .fr = "Dans la discussion, un utilisateur peut",
+                            .hu = "Amit a felhasználó a beszélgetésben tehet",
+                            .ro = "Ce poate face un utilizator în discuție",
+                            .ru = "В обсуждении пользователь может",
+                            .tr = "Tartışmada kullanıcının yapabilecekleri",
+                            .uk = "В обговоренні користувач може"}),
        {K::CanSendTextMessagesInDiscussion, K::CanSendFilesIntoRoomInDiscussion,
         K::CanEditOrDeleteOwnTextMessagesInDiscussion, K::CanAttachOrDeleteFilesInOwnTextMessagesInDiscussion,
         K::CanReactToTextMessagesWithEmojiInDiscussion, K::UiCanSeeWhoReadTextMessageInDiscussion}},
-      {Tr({.de = "Gegensprechanlage",
-           .en = "Intercom",
-           .es = "Intercomunicador",
-           .fr = "Interphone",
-           .hu = "Hangosbeszélő",
-           .ro = "Interfon",
-           .ru = "Интерком",
-           .tr = "İnterkom",
-           .uk = "Інтерком",
-           .zh = "对讲"}),
+      {Tr::inSomeLanguages({.de = "Gegensprechanlage",
+                            .en = "Intercom",
+                            .es = "Intercomunicador",
+                            .fr = "Interphone",
+                            .hu = "Hangosbeszélő",
+                            .ro = "Interfon",
+                            .ru = "Интерком",
+                            .tr = "İnterkom",
+                            .uk = "Інтерком"}),
        {K::CanUseIntercom, K::CanIntercomListen, K::CanIntercomTalk, K::CanIntercomWatchVideo,
         K::CanIntercomStreamVideo, K::CanRecordMeetings}},
-      {Tr({.de = "Sonstiges",
-           .en = "Misc",
-           .es = "Varios",
-           .fr = "Divers",
-           .hu = "Egyéb",
-           .ro = "Diverse",
-           .ru = "Разное",
-           .tr = "Diğer",
-           .uk = "Різне",
-           .zh = "其他"}),
+      {Tr::inSomeLanguages({.de = "Sonstiges",
+                            .en = "Misc",
+                            .es = "Varios",
+                            .fr = "Divers",
+                            .hu = "Egyéb",
+                            .ro = "Diverse",
+                            .ru = "Разное",
+                            .tr = "Diğer",
+                            .uk = "Різне"}),
        {K::CanChangePropertiesOfUnrelatedIssues, K::CanShareScreen, K::CanSendNudge, K::UiCanSeeRoomSidebar}},
   };
   return sections;
@@ -134,26 +132,26 @@ RoomPermissionTableHeaderImpl* RoomPermissionTableHeader::createIndividualInSpec
 }
 
 QString RoomPermissionTableHeader::commonToAllInAnyPublicRoomHeaderName() const {
-  static const Tr privateChats({.de = "Gemeinsam für alle Benutzer in allen privaten Chats",
-                                .en = "Common to All Users in All Private Chats",
-                                .es = "Comunes para todos los usuarios en todos los chats privados",
-                                .fr = "Communes à tous les utilisateurs dans toutes les conversations privées",
-                                .hu = "Minden felhasználóra érvényes minden privát csevegésben",
-                                .ro = "Comune tuturor utilizatorilor în toate chaturile private",
-                                .ru = "Общие для всех пользователей во всех личных чатах",
-                                .tr = "Tüm özel sohbetlerde tüm kullanıcılar için ortak",
-                                .uk = "Спільні для всіх користувачів в усіх особистих чатах",
-                                .zh = "所有私聊中所有用户通用"});
-  static const Tr groupChats({.de = "Gemeinsam für alle Benutzer in allen Gruppenchats",
-                              .en = "Common to All Users in All Group Chats",
-                              .es = "Comunes para todos los usuarios en todos los chats de grupo",
-                              .fr = "Communes à tous les utilisateurs dans toutes les conversations de groupe",
-                              .hu = "Minden felhasználóra érvényes minden csoportos csevegésben",
-                              .ro = "Comune tuturor utilizatorilor în toate chaturile de grup",
-                              .ru = "Общие для всех пользователей во всех групповых чатах",
-                              .tr = "Tüm grup sohbetlerinde tüm kullanıcılar için ortak",
-                              .uk = "Спільні для всіх користувачів в усіх групових чатах",
-                              .zh = "所有群聊中所有用户通用"});
+  static const Tr privateChats = Tr::inSomeLanguages(
+      {.de = "Gemeinsam für alle Benutzer in allen privaten Chats",
+       .en = "Common to All Users in All Private Chats",
+       .es = "Comunes para todos los usuarios en todos los chats privados",
+       .fr = "Communes à tous les utilisateurs dans toutes les conversations privées",
+       .hu = "Minden felhasználóra érvényes minden privát csevegésben",
+       .ro = "Comune tuturor utilizatorilor în toate chaturile private",
+       .ru = "Общие для всех пользователей во всех личных чатах",
+       .tr = "Tüm özel sohbetlerde tüm kullanıcılar için ortak",
+       .uk = "Спільні для всіх користувачів в усіх особистих чатах"});
+  static const Tr groupChats = Tr::inSomeLanguages(
+      {.de = "Gemeinsam für alle Benutzer in allen Gruppenchats",
+       .en = "Common to All Users in All Group Chats",
+       .es = "Comunes para todos los usuarios en todos los chats de grupo",
+       .fr = "Communes à tous les utilisateurs dans toutes les conversations de groupe",
+       .hu = "Minden felhasználóra érvényes minden csoportos csevegésben",
+       .ro = "Comune tuturor utilizatorilor în toate chaturile de grup",
+       .ru = "Общие для всех пользователей во всех групповых чатах",
+       .tr = "Tüm grup sohbetlerinde tüm kullanıcılar için ortak",
+       .uk = "Спільні для всіх користувачів в усіх групових чатах"});
   return m_roomType == RoomType::Private ? privateChats.text() : groupChats.text();
 }
 
@@ -163,59 +161,55 @@ QString RoomPermissionTableHeader::boldRoomName() const {
 }
 
 QString RoomPermissionTableHeader::commonToAllInSpecificPublicRoomHeaderName() const {
-  static const Tr tr({.de = "Gemeinsam für alle Benutzer in %1",
-                      .en = "Common to All Users in %1",
-                      .es = "Comunes para todos los usuarios en %1",
-                      .fr = "Communes à tous les utilisateurs dans %1",
-                      .hu = "Minden felhasználóra érvényes itt: %1",
-                      .ro = "Comune tuturor utilizatorilor în %1",
-                      .ru = "Общие для всех пользователей в %1",
-                      .tr = "%1 içindeki tüm kullanıcılar için ortak",
-                      .uk = "Спільні для всіх користувачів у %1",
-                      .zh = "%1 中所有用户通用"});
+  static const Tr tr = Tr::inSomeLanguages({.de = "Gemeinsam für alle Benutzer in %1",
+                                            .en = "Common to All Users in %1",
+                                            .es = "Comunes para todos los usuarios en %1",
+                                            .fr = "Communes à tous les utilisateurs dans %1",
+                                            .hu = "Minden felhasználóra érvényes itt: %1",
+                                            .ro = "Comune tuturor utilizatorilor în %1",
+                                            .ru = "Общие для всех пользователей в %1",
+                                            .tr = "%1 içindeki tüm kullanıcılar için ortak",
+                                            .uk = "Спільні для всіх користувачів у %1"});
   return tr.text().arg(boldRoomName());
 }
 
 QString RoomPermissionTableHeader::individualInSpecificPublicRoomHeaderName() const {
-  static const Tr tr({.de = "Individuell für %1 in %2",
-                      .en = "Individual to %1 in %2",
-                      .es = "Individuales para %1 en %2",
-                      .fr = "Propres à %1 dans %2",
-                      .hu = "Egyéni engedélyek itt: %2, felhasználó: %1",
-                      .ro = "Individuale pentru %1 în %2",
-                      .ru = "Индивидуальные для %1 в %2",
-                      .tr = "%2 içinde %1 için bireysel",
-                      .uk = "Індивідуальні для %1 у %2",
-                      .zh = "%2 中 %1 的个人权限"});
+  static const Tr tr = Tr::inSomeLanguages({.de = "Individuell für %1 in %2",
+                                            .en = "Individual to %1 in %2",
+                                            .es = "Individuales para %1 en %2",
+                                            .fr = "Propres à %1 dans %2",
+                                            .hu = "Egyéni engedélyek itt: %2, felhasználó: %1",
+                                            .ro = "Individuale pentru %1 în %2",
+                                            .ru = "Индивидуальные для %1 в %2",
+                                            .tr = "%2 içinde %1 için bireysel",
+                                            .uk = "Індивідуальні для %1 у %2"});
   const User user = m_viewContext->model()->engine()->userEngine()->findUserByUserId(m_userId);
   return tr.text().arg(boldEscaped(user.displayName()), boldRoomName());
 }
 
 QString RoomPermissionTableHeader::setByAdminSubscriptText() const {
-  static const Tr tr({.de = "Vom Administrator festgelegt",
-                      .en = "Set by Admin",
-                      .es = "Definido por el administrador",
-                      .fr = "Défini par l'administrateur",
-                      .hu = "A rendszergazda állítja be",
-                      .ro = "Stabilit de administrator",
-                      .ru = "Задаётся администратором",
-                      .tr = "Yönetici belirler",
-                      .uk = "Задається адміністратором",
-                      .zh = "由管理员设置"});
+  static const Tr tr = Tr::inSomeLanguages({.de = "Vom Administrator festgelegt",
+                                            .en = "Set by Admin",
+                                            .es = "Definido por el administrador",
+                                            .fr = "Défini par l'administrateur",
+                                            .hu = "A rendszergazda állítja be",
+                                            .ro = "Stabilit de administrator",
+                                            .ru = "Задаётся администратором",
+                                            .tr = "Yönetici belirler",
+                                            .uk = "Задається адміністратором"});
   return tr.text();
 }
 
 QString RoomPermissionTableHeader::setByModeratorSubscriptText() const {
-  static const Tr tr({.de = "Vom Moderator festgelegt",
-                      .en = "Set by Moderator",
-                      .es = "Definido por el moderador",
-                      .fr = "Défini par le modérateur",
-                      .hu = "A moderátor állítja be",
-                      .ro = "Stabilit de moderator",
-                      .ru = "Задаётся модератором",
-                      .tr = "Moderatör belirler",
-                      .uk = "Задається модератором",
-                      .zh = "由版主设置"});
+  static const Tr tr = Tr::inSomeLanguages({.de = "Vom Moderator festgelegt",
+                                            .en = "Set by Moderator",
+                                            .es = "Definido por el moderador",
+                                            .fr = "Défini par le modérateur",
+                                            .hu = "A moderátor állítja be",
+                                            .ro = "Stabilit de moderator",
+                                            .ru = "Задаётся модератором",
+                                            .tr = "Moderatör belirler",
+                                            .uk = "Задається модератором"});
   return tr.text();
 }
 

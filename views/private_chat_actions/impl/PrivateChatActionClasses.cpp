@@ -4,7 +4,6 @@
 #include <QVBoxLayout>
 
 #include "config/Profile.h"
-#include "core/internationalization/Tr.h"
 #include "core/prime/Resources.h"
 #include "core/prime/StringUtil.h"
 #include "engine/Engine.h"
@@ -36,20 +35,6 @@ PrivateChatActions* PrivateChatActionsImpl::instance(ViewContext* viewContext) {
 }
 
 namespace {
-
-const QString& chatAction() {
-  static const Tr tr({.de = "Chatten",
-                      .en = "Chat",
-                      .es = "Chatear",
-                      .fr = "Discuter",
-                      .hu = "Csevegés",
-                      .ro = "Chat",
-                      .ru = "Написать",
-                      .tr = "Sohbet et",
-                      .uk = "Написати",
-                      .zh = "聊天"});
-  return tr.text();
-}
 
 bool privateRoomExists(ViewContext* viewContext, qint64 userId) {
   Model* model = viewContext->model();
@@ -122,7 +107,8 @@ QSize FindPeopleWidget::minimumSizeHint() const { return DpiInfo(this).dipToLogi
 
 void FindPeopleWidget::onCreateUserActionsRequested(qint64 userId, QList<QAction*>* actions) {
   auto* chat = new GoToPrivateChatAction(userId, m_viewContext, nullptr);
-  chat->setText(chatAction());
+  // Not translated.
+  chat->setText(QStringLiteral("Chat"));
   // Choosing the chat also closes the window.
   connect(chat, &QAction::triggered, this, &QObject::deleteLater);
   actions->append(chat);

@@ -10,7 +10,6 @@
 #include "core/misc/FileUtil.h"
 #include "core/serialization/ArgList.h"
 #include "protocol/ImportUsersRequest.h"
-#include "views/user_actions/impl/Msg.h"
 
 namespace user_actions_impl {
 
@@ -21,7 +20,8 @@ QStringList splitImportList(const QString& text) {
   return text.split(separator, Qt::SkipEmptyParts);
 }
 
-QString tooLargeText(const QString& path) { return Msg::fileTooLarge() + path; }
+// The reader's error texts are English in every display language.
+QString tooLargeText(const QString& path) { return QStringLiteral("File is too large: ") + path; }
 
 }  // namespace
 
@@ -35,13 +35,13 @@ bool ImportUsersJsonFileReader::read(const QString& path, QList<UserToImport>* u
   }
   QByteArray bytes;
   if (!FileUtil::readAll(path, &bytes)) {
-    *errorText = Msg::cannotReadFile() + path;
+    *errorText = QStringLiteral("Cannot read file: ") + path;
     return false;
   }
   QJsonParseError parseError;
   const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
   if (parseError.error != QJsonParseError::NoError) {
-    *errorText = Msg::jsonParseError() + parseError.errorString();
+    *errorText = QStringLiteral("Json parse error: ") + parseError.errorString();
     return false;
   }
   QList<UserToImport> read = toUsersToImport(document);

@@ -42,9 +42,11 @@ QLabel* importPageLabel(const QString& text, QWidget* page) {
 
 }  // namespace
 
+// The sending page's text and Import button, the done page and the common Next and Ok follow the
+// display language; the wizard's other texts are English in every language.
 ImportUsersWizard::ImportUsersWizard(ViewContext* viewContext, QWidget* parent)
     : ToolWidget(nullptr, parent, ToolWidgetKey()), m_viewContext(viewContext) {
-  setWindowTitle(Msg::importUsers());
+  setWindowTitle(QStringLiteral("Import Users"));
   showStartPage();
 }
 
@@ -73,12 +75,15 @@ QSize ImportUsersWizard::sizeHint() const {
 }
 
 ImportUsersStartPage::ImportUsersStartPage(ImportUsersWizard* wizard) : QWidget(wizard), m_wizard(wizard) {
-  setWindowTitle(Msg::importUsers());
+  setWindowTitle(QStringLiteral("Import Users"));
   QVBoxLayout* layout = importPageLayout(this);
-  m_label = importPageLabel(Msg::importUsersIntro(), this);
+  m_label = importPageLabel(QStringLiteral("Here you can create users in bulk from a text file in JSON-format. "
+                                           "Typically, this feature is used when you need to import users from "
+                                           "another source."),
+                            this);
   layout->addWidget(m_label);
   m_fileField = new SelectExistingFileField(this);
-  m_fileField->setLabelText(Msg::jsonFilePath());
+  m_fileField->setLabelText(QStringLiteral("JSON file path"));
   m_fileField->setText(wizard->jsonFilePath());
   layout->addWidget(m_fileField);
   layout->addSpacing(DpiInfo(this).dipToLogicalY(10));
@@ -105,27 +110,28 @@ void ImportUsersStartPage::onImportButtonClicked() {
 
 ImportUsersJsonErrorPage::ImportUsersJsonErrorPage(const QString& errorText, ImportUsersWizard* wizard)
     : QWidget(wizard), m_wizard(wizard) {
-  setWindowTitle(Msg::jsonReadErrorTitle());
+  setWindowTitle(QStringLiteral("JSON-file Read Error"));
   QVBoxLayout* layout = importPageLayout(this);
-  m_label = importPageLabel(
-      Msg::jsonReadErrorText().arg(QStringLiteral("<p><b>") + errorText.toHtmlEscaped() + QStringLiteral("</b></p>")),
-      this);
+  m_label = importPageLabel(QStringLiteral("The following error occurred while reading the JSON-file: %1Please "
+                                           "correct the error to continue.")
+                                .arg(QStringLiteral("<p><b>") + errorText.toHtmlEscaped() + QStringLiteral("</b></p>")),
+                            this);
   layout->addWidget(m_label);
   layout->addSpacing(DpiInfo(this).dipToLogicalY(10));
-  m_backButton = new MButton(TrCommon::back(), this);
+  m_backButton = new MButton(QStringLiteral("Back"), this);
   layout->addWidget(m_backButton, 0, Qt::AlignLeft);
   connect(m_backButton, &MButton::clicked, this, [this] { m_wizard->showStartPage(); });
 }
 
 ImportUsersSendingPage::ImportUsersSendingPage(const QList<UserToImport>& users, ImportUsersWizard* wizard)
     : QWidget(wizard), m_wizard(wizard), m_users(users) {
-  setWindowTitle(Msg::usersReadyToImport());
+  setWindowTitle(QStringLiteral("Users Are Ready to Import"));
   QVBoxLayout* layout = importPageLayout(this);
   m_label = importPageLabel(Msg::importSendingPageText().arg(users.size()), this);
   layout->addWidget(m_label);
   auto* buttons = new QHBoxLayout();
   buttons->setContentsMargins(0, 0, 0, 0);
-  m_backButton = new MButton(TrCommon::back(), this);
+  m_backButton = new MButton(QStringLiteral("Back"), this);
   m_importButton = new MButton(Msg::import(), this);
   buttons->addWidget(m_backButton, 0, Qt::AlignLeft);
   buttons->addStretch();

@@ -689,105 +689,6 @@ const QString& Msg::passwordChangedText() {
   return tr.text();
 }
 
-const QString& Msg::importUsers() {
-  static const Tr tr({.de = "Benutzer importieren",
-                      .en = "Import Users",
-                      .es = "Importar usuarios",
-                      .fr = "Importer des utilisateurs",
-                      .hu = "Felhasználók importálása",
-                      .ro = "Importă utilizatori",
-                      .ru = "Импорт пользователей",
-                      .tr = "Kullanıcıları İçe Aktar",
-                      .uk = "Імпорт користувачів",
-                      .zh = "导入用户"});
-  return tr.text();
-}
-
-const QString& Msg::importUsersIntro() {
-  static const Tr tr({.de = "Hier können Sie viele Benutzer auf einmal aus einer Textdatei im JSON-Format anlegen. "
-                            "Meist dient dies dazu, Benutzer aus einer anderen Quelle zu übernehmen.",
-                      .en = "Here you can create users in bulk from a text file in JSON-format. Typically, this "
-                            "feature is used when you need to import users from another source.",
-                      .es = "Aquí puede crear usuarios en bloque a partir de un archivo de texto en formato JSON. "
-                            "Suele usarse para importar usuarios de otra fuente.",
-                      .fr = "Ici, vous pouvez créer des utilisateurs en nombre à partir d'un fichier texte au "
-                            "format JSON. Cette fonction sert en général à importer des utilisateurs d'une autre "
-                            "source.",
-                      .hu = "Itt JSON formátumú szövegfájlból egyszerre sok felhasználót hozhat létre. Ezt "
-                            "általában akkor használják, ha más forrásból kell felhasználókat átvenni.",
-                      .ro = "Aici puteți crea mai mulți utilizatori deodată dintr-un fișier text în format JSON. De "
-                            "obicei, funcția se folosește pentru a importa utilizatori din altă sursă.",
-                      .ru = "Здесь можно создать сразу много пользователей из текстового файла в формате JSON. "
-                            "Обычно это нужно, чтобы перенести пользователей из другого источника.",
-                      .tr = "Burada JSON biçimindeki bir metin dosyasından toplu kullanıcı oluşturabilirsiniz. Bu "
-                            "özellik genellikle kullanıcıları başka bir kaynaktan aktarmak için kullanılır.",
-                      .uk = "Тут можна створити одразу багато користувачів із текстового файлу у форматі JSON. "
-                            "Зазвичай це потрібно, щоб перенести користувачів з іншого джерела.",
-                      .zh = "您可以在这里通过 JSON 格式的文本文件批量创建用户。此功能通常用于从其他来源导入用户。"});
-  return tr.text();
-}
-
-const QString& Msg::jsonFilePath() {
-  static const Tr tr({.de = "Pfad der JSON-Datei",
-                      .en = "JSON file path",
-                      .es = "Ruta del archivo JSON",
-                      .fr = "Chemin du fichier JSON",
-                      .hu = "A JSON-fájl elérési útja",
-                      .ro = "Calea fișierului JSON",
-                      .ru = "Путь к файлу JSON",
-                      .tr = "JSON dosyası yolu",
-                      .uk = "Шлях до файлу JSON",
-                      .zh = "JSON 文件路径"});
-  return tr.text();
-}
-
-const QString& Msg::jsonReadErrorTitle() {
-  static const Tr tr({.de = "Fehler beim Lesen der JSON-Datei",
-                      .en = "JSON-file Read Error",
-                      .es = "Error al leer el archivo JSON",
-                      .fr = "Erreur de lecture du fichier JSON",
-                      .hu = "Hiba a JSON-fájl olvasásakor",
-                      .ro = "Eroare la citirea fișierului JSON",
-                      .ru = "Ошибка чтения файла JSON",
-                      .tr = "JSON Dosyası Okuma Hatası",
-                      .uk = "Помилка читання файлу JSON",
-                      .zh = "读取 JSON 文件出错"});
-  return tr.text();
-}
-
-const QString& Msg::jsonReadErrorText() {
-  static const Tr tr({.de = "Beim Lesen der JSON-Datei ist folgender Fehler aufgetreten: %1Bitte beheben Sie den "
-                            "Fehler, um fortzufahren.",
-                      .en = "The following error occurred while reading the JSON-file: %1Please correct the error "
-                            "to continue.",
-                      .es = "Se produjo el siguiente error al leer el archivo JSON: %1Corrija el error para "
-                            "continuar.",
-                      .fr = "L'erreur suivante s'est produite lors de la lecture du fichier JSON : %1Corrigez "
-                            "l'erreur pour continuer.",
-                      .hu = "A JSON-fájl olvasásakor a következő hiba történt: %1A folytatáshoz javítsa ki a hibát.",
-                      .ro = "La citirea fișierului JSON a apărut următoarea eroare: %1Corectați eroarea pentru a "
-                            "continua.",
-                      .ru = "При чтении файла JSON произошла ошибка: %1Исправьте ошибку, чтобы продолжить.",
-                      .tr = "JSON dosyası okunurken şu hata oluştu: %1Devam etmek için hatayı düzeltin.",
-                      .uk = "Під час читання файлу JSON сталася помилка: %1Виправте помилку, щоб продовжити.",
-                      .zh = "读取 JSON 文件时出现以下错误：%1请更正错误后继续。"});
-  return tr.text();
-}
-
-const QString& Msg::usersReadyToImport() {
-  static const Tr tr({.de = "Benutzer bereit zum Import",
-                      .en = "Users Are Ready to Import",
-                      .es = "Usuarios listos para importar",
-                      .fr = "Utilisateurs prêts à être importés",
-                      .hu = "A felhasználók importálásra készek",
-                      .ro = "Utilizatorii sunt gata de import",
-                      .ru = "Пользователи готовы к импорту",
-                      .tr = "Kullanıcılar İçe Aktarılmaya Hazır",
-                      .uk = "Користувачі готові до імпорту",
-                      .zh = "用户已可导入"});
-  return tr.text();
-}
-
 const QString& Msg::renewWebApiTokenExplanation() {
   static const Tr tr(
       {.de = "<p>Sie sind dabei, das Web-API-Zugriffstoken für den Benutzer <b>%1</b> zu erneuern</p><p>Um über die "
@@ -838,20 +739,20 @@ const QString& Msg::webApiTokenShownBelow() {
 
 const QString& Msg::webApiTokenNote() {
   static const Tr tr({.de = "Hinweis: Behandeln Sie das Web-API-Zugriffstoken wie Ihr Passwort und halten Sie es "
-                            "geheim.",
-                      .en = "Note: Treat the Web API Access Token like your password and keep it secret.",
-                      .es = "Nota: trate el token de acceso a la API web como su contraseña y manténgalo en secreto.",
+                            "geheim",
+                      .en = "Note: Treat the Web API Access Token like your password and keep it secret",
+                      .es = "Nota: trate el token de acceso a la API web como su contraseña y manténgalo en secreto",
                       .fr = "Remarque : traitez le jeton d'accès à l'API Web comme votre mot de passe et gardez-le "
-                            "secret.",
+                            "secret",
                       .hu = "Megjegyzés: a Web API hozzáférési tokent kezelje úgy, mint a jelszavát, és tartsa "
-                            "titokban.",
-                      .ro = "Notă: tratați tokenul de acces la API-ul web ca pe parola dvs. și păstrați-l secret.",
+                            "titokban",
+                      .ro = "Notă: tratați tokenul de acces la API-ul web ca pe parola dvs. și păstrați-l secret",
                       .ru = "Примечание: обращайтесь с токеном доступа к веб-API как с паролем и храните его в "
-                            "тайне.",
-                      .tr = "Not: Web API erişim belirtecini parolanız gibi gizli tutun.",
+                            "тайне",
+                      .tr = "Not: Web API erişim belirtecini parolanız gibi gizli tutun",
                       .uk = "Примітка: поводьтеся з токеном доступу до веб-API як із паролем і тримайте його в "
-                            "таємниці.",
-                      .zh = "注意：请像对待密码一样对待 Web API 访问令牌，并妥善保密。"});
+                            "таємниці",
+                      .zh = "注意：请像对待密码一样对待 Web API 访问令牌，并妥善保密"});
   return tr.text();
 }
 
@@ -997,48 +898,6 @@ const QString& Msg::revert() {
                       .tr = "Geri al",
                       .uk = "Повернути",
                       .zh = "还原"});
-  return tr.text();
-}
-
-const QString& Msg::fileTooLarge() {
-  static const Tr tr({.de = "Die Datei ist zu groß: ",
-                      .en = "File is too large: ",
-                      .es = "El archivo es demasiado grande: ",
-                      .fr = "Le fichier est trop volumineux : ",
-                      .hu = "A fájl túl nagy: ",
-                      .ro = "Fișierul este prea mare: ",
-                      .ru = "Файл слишком большой: ",
-                      .tr = "Dosya çok büyük: ",
-                      .uk = "Файл завеликий: ",
-                      .zh = "文件过大："});
-  return tr.text();
-}
-
-const QString& Msg::cannotReadFile() {
-  static const Tr tr({.de = "Die Datei kann nicht gelesen werden: ",
-                      .en = "Cannot read file: ",
-                      .es = "No se puede leer el archivo: ",
-                      .fr = "Impossible de lire le fichier : ",
-                      .hu = "A fájl nem olvasható: ",
-                      .ro = "Fișierul nu poate fi citit: ",
-                      .ru = "Не удаётся прочитать файл: ",
-                      .tr = "Dosya okunamıyor: ",
-                      .uk = "Не вдається прочитати файл: ",
-                      .zh = "无法读取文件："});
-  return tr.text();
-}
-
-const QString& Msg::jsonParseError() {
-  static const Tr tr({.de = "JSON-Syntaxfehler: ",
-                      .en = "Json parse error: ",
-                      .es = "Error de sintaxis JSON: ",
-                      .fr = "Erreur de syntaxe JSON : ",
-                      .hu = "JSON-feldolgozási hiba: ",
-                      .ro = "Eroare de analiză JSON: ",
-                      .ru = "Ошибка разбора JSON: ",
-                      .tr = "JSON ayrıştırma hatası: ",
-                      .uk = "Помилка розбору JSON: ",
-                      .zh = "JSON 解析错误："});
   return tr.text();
 }
 

@@ -60,12 +60,6 @@ class Msg {
   static const QString& cannotChangePasswordText();
   static const QString& passwordChangedTitle();
   static const QString& passwordChangedText();
-  static const QString& importUsers();
-  static const QString& importUsersIntro();
-  static const QString& jsonFilePath();
-  static const QString& jsonReadErrorTitle();
-  static const QString& jsonReadErrorText();
-  static const QString& usersReadyToImport();
   // Rich text; %1: the user, already escaped.
   static const QString& renewWebApiTokenExplanation();
   static const QString& webApiTokenShownBelow();
@@ -80,9 +74,6 @@ class Msg {
   static const QString& unsavedChanges();
   static const QString& unsavedProfileChanges();
   static const QString& revert();
-  static const QString& fileTooLarge();
-  static const QString& cannotReadFile();
-  static const QString& jsonParseError();
 };
 
 }  // namespace user_actions_impl

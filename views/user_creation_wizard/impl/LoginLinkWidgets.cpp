@@ -14,7 +14,6 @@
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
-#include "core/internationalization/Tr.h"
 #include "core/internationalization/TrCommon.h"
 #include "look/DpiInfo.h"
 #include "look/FontUtil.h"
@@ -35,76 +34,6 @@ namespace {
 
 const char* const kRoomTypeToOpenProperty = "RoomTypeToOpen";
 const QChar kMaskCharacter(0x2022);
-
-const QString& testLink() {
-  static const Tr tr({.de = "Testen",
-                      .en = "Test",
-                      .es = "Probar",
-                      .fr = "Tester",
-                      .hu = "Kipróbálás",
-                      .ro = "Testează",
-                      .ru = "Проверить",
-                      .tr = "Test et",
-                      .uk = "Перевірити",
-                      .zh = "测试"});
-  return tr.text();
-}
-
-const QString& intercomListen() {
-  static const Tr tr({.de = "Zuhören",
-                      .en = "Listen",
-                      .es = "Escuchar",
-                      .fr = "Écouter",
-                      .hu = "Hallgatás",
-                      .ro = "Ascultă",
-                      .ru = "Слушать",
-                      .tr = "Dinle",
-                      .uk = "Слухати",
-                      .zh = "收听"});
-  return tr.text();
-}
-
-const QString& intercomTalk() {
-  static const Tr tr({.de = "Sprechen",
-                      .en = "Talk",
-                      .es = "Hablar",
-                      .fr = "Parler",
-                      .hu = "Beszéd",
-                      .ro = "Vorbește",
-                      .ru = "Говорить",
-                      .tr = "Konuş",
-                      .uk = "Говорити",
-                      .zh = "通话"});
-  return tr.text();
-}
-
-const QString& intercomWatch() {
-  static const Tr tr({.de = "Ansehen",
-                      .en = "Watch",
-                      .es = "Ver",
-                      .fr = "Regarder",
-                      .hu = "Nézés",
-                      .ro = "Vizionează",
-                      .ru = "Смотреть",
-                      .tr = "İzle",
-                      .uk = "Дивитися",
-                      .zh = "观看"});
-  return tr.text();
-}
-
-const QString& intercomStream() {
-  static const Tr tr({.de = "Übertragen",
-                      .en = "Stream",
-                      .es = "Transmitir",
-                      .fr = "Diffuser",
-                      .hu = "Küldés",
-                      .ro = "Transmite",
-                      .ru = "Транслировать",
-                      .tr = "Yayınla",
-                      .uk = "Транслювати",
-                      .zh = "传输"});
-  return tr.text();
-}
 
 // The link with its "pw" value masked: what shows on screen while the password is hidden.
 QString maskedLink(const QUrl& url) {
@@ -199,7 +128,8 @@ LoginInfoViewer::LoginInfoViewer(ViewContext*, QWidget* parent) : QWidget(parent
   m_label = new QLabel(this);
   m_label->setWordWrap(true);
   m_label->setTextFormat(Qt::PlainText);
-  m_testButton = new MButton(testLink(), this);
+  // "Test" and the four intercom switches read the same in every language.
+  m_testButton = new MButton(QStringLiteral("Test"), this);
   m_testButton->setStyle(MButtonStyleLink::global());
   m_copyButton = new MButton(Glyphs::copyText(), this);
   m_copyButton->setToolTip(TrCommon::copyToClipboard());
@@ -272,10 +202,10 @@ void LoginInfoViewer::resizeEvent(QResizeEvent* event) {
 // --- IntercomSettingsWidget ---
 
 IntercomSettingsWidget::IntercomSettingsWidget(QWidget* parent) : QWidget(parent) {
-  m_listen = new MCheckBox(intercomListen(), this);
-  m_talk = new MCheckBox(intercomTalk(), this);
-  m_watch = new MCheckBox(intercomWatch(), this);
-  m_stream = new MCheckBox(intercomStream(), this);
+  m_listen = new MCheckBox(QStringLiteral("Listen"), this);
+  m_talk = new MCheckBox(QStringLiteral("Talk"), this);
+  m_watch = new MCheckBox(QStringLiteral("Watch"), this);
+  m_stream = new MCheckBox(QStringLiteral("Stream"), this);
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(m_listen, 0, 0);

@@ -3,7 +3,6 @@
 #include <QBoxLayout>
 #include <QButtonGroup>
 
-#include "core/internationalization/Tr.h"
 #include "look/DpiInfo.h"
 #include "look/MPalette.h"
 #include "views/user_picture_editor/impl/Resources.h"
@@ -14,43 +13,12 @@
 
 namespace user_picture_editor_impl {
 
-namespace {
-
-const QString& adjustText() {
-  static const Tr tr({.de = "Anpassen",
-                      .en = "Adjust",
-                      .es = "Ajustar",
-                      .fr = "Ajuster",
-                      .hu = "Igazítás",
-                      .ro = "Ajustare",
-                      .ru = "Настройка",
-                      .tr = "Ayarla",
-                      .uk = "Налаштування",
-                      .zh = "调整"});
-  return tr.text();
-}
-
-const QString& filterText() {
-  static const Tr tr({.de = "Filter",
-                      .en = "Filter",
-                      .es = "Filtro",
-                      .fr = "Filtre",
-                      .hu = "Szűrő",
-                      .ro = "Filtru",
-                      .ru = "Фильтр",
-                      .tr = "Filtre",
-                      .uk = "Фільтр",
-                      .zh = "滤镜"});
-  return tr.text();
-}
-
-}  // namespace
-
 CurrentViewToolbar::CurrentViewToolbar(Model* model, QWidget* parent) : QWidget(parent), m_model(model) {
   setAutoFillBackground(true);
   const Resources& resources = Resources::globalInstance();
-  m_adjustButton = new MButton(resources.adjustIcon(), adjustText(), this);
-  m_filterButton = new MButton(resources.filtersIcon(), filterText(), this);
+  // Fixed English words, as on the tabs of other editors.
+  m_adjustButton = new MButton(resources.adjustIcon(), QStringLiteral("Adjust"), this);
+  m_filterButton = new MButton(resources.filtersIcon(), QStringLiteral("Filter"), this);
   for (MButton* button : {m_adjustButton, m_filterButton}) {
     button->setCheckable(true);
     button->setAutoExclusive(true);

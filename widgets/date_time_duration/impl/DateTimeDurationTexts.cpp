@@ -46,18 +46,10 @@ const QString& msgDuration() {
   return tr.text();
 }
 
+// The window title has no translation: every display language shows the English one.
 const QString& msgDatePicker() {
-  static const Tr tr({.de = "Datumsauswahl",
-                      .en = "Date Picker",
-                      .es = "Selector de fecha",
-                      .fr = "Sélecteur de date",
-                      .hu = "Dátumválasztó",
-                      .ro = "Selector de dată",
-                      .ru = "Выбор даты",
-                      .tr = "Tarih Seçici",
-                      .uk = "Вибір дати",
-                      .zh = "日期选择器"});
-  return tr.text();
+  static const QString title = QStringLiteral("Date Picker");
+  return title;
 }
 
 }  // namespace date_time_duration_impl

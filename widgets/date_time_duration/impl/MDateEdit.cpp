@@ -2,7 +2,6 @@
 
 #include <QBoxLayout>
 
-#include "core/internationalization/Tr.h"
 #include "look/Glyphs.h"
 #include "widgets/date_time_duration/DateInputDialog.h"
 #include "widgets/mbutton/MButton.h"
@@ -10,24 +9,6 @@
 #include "widgets/mlabel/MLabel.h"
 #include "widgets/tool_widget/ToolWidget.h"
 #include "widgets/tool_widget/ToolWidgetKey.h"
-
-namespace {
-
-const QString& undefinedDate() {
-  static const Tr tr({.de = "Nicht festgelegt",
-                      .en = "Undefined",
-                      .es = "Sin definir",
-                      .fr = "Non défini",
-                      .hu = "Nincs megadva",
-                      .ro = "Nedefinit",
-                      .ru = "Не задано",
-                      .tr = "Tanımsız",
-                      .uk = "Не задано",
-                      .zh = "未设置"});
-  return tr.text();
-}
-
-}  // namespace
 
 MDateEdit::MDateEdit(QWidget* parent)
     : QWidget(parent), m_label(new MLabel(this)), m_calendarButton(new MButton(Glyphs::calendar(), this)) {
@@ -69,7 +50,8 @@ void MDateEdit::setDisplayFormat(QLocale::FormatType type) { setDisplayFormat(QL
 
 void MDateEdit::refresh() {
   if (!m_date.isValid()) {
-    m_label->setText(undefinedDate());
+    // The same word in every language.
+    m_label->setText(QStringLiteral("Undefined"));
   } else if (!m_displayFormat.isEmpty()) {
     m_label->setText(QLocale::system().toString(m_date, m_displayFormat));
   } else {

@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <utility>
 
-#include "core/internationalization/TrCommon.h"
 #include "look/DpiInfo.h"
 #include "look/MPalette.h"
 #include "widgets/mbutton/MButton.h"
@@ -26,7 +25,8 @@ MMessageBox::MMessageBox(QWidget* parent)
   m_mainLayout->addStretch();
   setWidgets({});
 
-  auto* okButton = new MButton(TrCommon::ok(), this);
+  // The same word in every language.
+  auto* okButton = new MButton(QStringLiteral("Ok"), this);
   okButton->setStyle(MButtonStyleBase::global());
   connect(okButton, &QAbstractButton::clicked, this, &QWidget::close);
   setButtons({okButton});

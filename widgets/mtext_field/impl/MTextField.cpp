@@ -12,7 +12,6 @@
 #include <QTimer>
 
 #include "core/input_validators/AbstractInputValidator.h"
-#include "core/internationalization/Tr.h"
 #include "core/internationalization/TrCommon.h"
 #include "look/DpiInfo.h"
 #include "look/FontUtil.h"
@@ -26,48 +25,6 @@
 #include "widgets/mtext_field/MTextFieldOverlay.h"
 
 namespace {
-
-const QString& undoText() {
-  static const Tr tr({.de = "Rückgängig",
-                      .en = "Undo",
-                      .es = "Deshacer",
-                      .fr = "Annuler",
-                      .hu = "Visszavonás",
-                      .ro = "Anulare",
-                      .ru = "Отменить",
-                      .tr = "Geri al",
-                      .uk = "Скасувати",
-                      .zh = "撤销"});
-  return tr.text();
-}
-
-const QString& redoText() {
-  static const Tr tr({.de = "Wiederholen",
-                      .en = "Redo",
-                      .es = "Rehacer",
-                      .fr = "Rétablir",
-                      .hu = "Újra",
-                      .ro = "Refacere",
-                      .ru = "Повторить",
-                      .tr = "Yinele",
-                      .uk = "Повторити",
-                      .zh = "重做"});
-  return tr.text();
-}
-
-const QString& selectAllText() {
-  static const Tr tr({.de = "Alle auswählen",
-                      .en = "Select All",
-                      .es = "Seleccionar todo",
-                      .fr = "Tout sélectionner",
-                      .hu = "Összes kijelölése",
-                      .ro = "Selectează tot",
-                      .ru = "Выделить всё",
-                      .tr = "Tümünü Seç",
-                      .uk = "Виділити все",
-                      .zh = "全选"});
-  return tr.text();
-}
 
 // The supporting text of setErrorText().
 const QColor kTextFieldErrorColor(0xFF, 0x00, 0x00);
@@ -272,8 +229,10 @@ void MTextField::createContextMenu(const QPoint& globalPos) {
   if (!readOnly) {
     const bool canUndo = line ? line->isUndoAvailable() : textEdit->document()->isUndoAvailable();
     const bool canRedo = line ? line->isRedoAvailable() : textEdit->document()->isRedoAvailable();
-    QAction* undo = addAction(undoText(), Glyphs::undo(), QKeySequence::Undo, canUndo);
-    QAction* redo = addAction(redoText(), Glyphs::redo(), QKeySequence::Redo, canRedo);
+    // Undo, Redo, Cut and Select All are the same English words in every language; copy and paste
+    // are translated.
+    QAction* undo = addAction(QStringLiteral("Undo"), Glyphs::undo(), QKeySequence::Undo, canUndo);
+    QAction* redo = addAction(QStringLiteral("Redo"), Glyphs::redo(), QKeySequence::Redo, canRedo);
     if (line) {
       connect(undo, &QAction::triggered, line, &QLineEdit::undo);
       connect(redo, &QAction::triggered, line, &QLineEdit::redo);
@@ -291,7 +250,7 @@ void MTextField::createContextMenu(const QPoint& globalPos) {
   const bool textHidden = line && line->echoMode() != QLineEdit::Normal;
 
   if (!readOnly) {
-    QAction* cut = addAction(TrCommon::cut(), Glyphs::cut(), QKeySequence::Cut, hasSelection && !textHidden);
+    QAction* cut = addAction(QStringLiteral("Cut"), Glyphs::cut(), QKeySequence::Cut, hasSelection && !textHidden);
     if (line) {
       connect(cut, &QAction::triggered, line, &QLineEdit::cut);
     } else {
@@ -311,7 +270,7 @@ void MTextField::createContextMenu(const QPoint& globalPos) {
     }
   }
   if (!menu->isEmpty()) menu->addSeparator();
-  QAction* all = addAction(selectAllText(), Glyphs::selectAll(), QKeySequence::SelectAll,
+  QAction* all = addAction(QStringLiteral("Select All"), Glyphs::selectAll(), QKeySequence::SelectAll,
                            !fullText.isEmpty() && !wholeTextSelected);
   if (line) {
     connect(all, &QAction::triggered, line, &QLineEdit::selectAll);

@@ -3,32 +3,14 @@
 #include <QFontMetrics>
 #include <QRegularExpression>
 
-#include "core/internationalization/Tr.h"
 #include "look/DpiInfo.h"
 #include "widgets/tool_widget/ToolWidget.h"
 #include "widgets/tool_widget/ToolWidgetKey.h"
 
-namespace {
-
-const QString& featureDisabled() {
-  static const Tr tr({.de = "Funktion deaktiviert",
-                      .en = "Feature Disabled",
-                      .es = "Función desactivada",
-                      .fr = "Fonction désactivée",
-                      .hu = "A funkció le van tiltva",
-                      .ro = "Funcție dezactivată",
-                      .ru = "Функция отключена",
-                      .tr = "Özellik Devre Dışı",
-                      .uk = "Функцію вимкнено",
-                      .zh = "功能已禁用"});
-  return tr.text();
-}
-
-}  // namespace
-
 ScreenSnippingDisabledMessageBox::ScreenSnippingDisabledMessageBox(const QString& text, QWidget* parent)
     : MMessageBox(parent), m_text(text) {
-  setWindowTitle(featureDisabled());
+  // The same English title in every display language.
+  setWindowTitle(QStringLiteral("Feature Disabled"));
   setHtml(text);
 }
 

@@ -4,32 +4,14 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 
-#include "core/internationalization/Tr.h"
 #include "look/DpiInfo.h"
 #include "widgets/adaptive_layout_widget_list/AdaptiveLayoutWidgetList.h"
 #include "widgets/mscroll_area/MScrollArea.h"
 #include "widgets/zoom_and_font_widget/FontFamilyPreviewWidget.h"
 
-namespace {
-
-const QString& selectFontFamily() {
-  static const Tr tr({.de = "Schriftfamilie auswählen - ",
-                      .en = "Select Font Family - ",
-                      .es = "Seleccionar familia de fuentes - ",
-                      .fr = "Choisir une famille de polices - ",
-                      .hu = "Betűcsalád kiválasztása - ",
-                      .ro = "Selectați familia de fonturi - ",
-                      .ru = "Выбор семейства шрифтов - ",
-                      .tr = "Yazı Tipi Ailesi Seç - ",
-                      .uk = "Вибір родини шрифтів - ",
-                      .zh = "选择字体系列 - "});
-  return tr.text();
-}
-
-}  // namespace
-
 SelectFontFamilyWidget::SelectFontFamilyWidget(bool monospacedFontsOnly, QWidget* parent) : QWidget(parent) {
-  setWindowTitle(selectFontFamily() + QGuiApplication::applicationDisplayName());
+  // The title stays English in every display language.
+  setWindowTitle(QStringLiteral("Select Font Family - ") + QGuiApplication::applicationDisplayName());
 
   QList<QWidget*> previews;
   for (const QString& family : QFontDatabase::families()) {

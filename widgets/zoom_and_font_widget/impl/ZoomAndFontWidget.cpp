@@ -61,16 +61,11 @@ const QList<int>& ZoomAndFontWidget::typicalZoomValuesInPercent() {
 }
 
 const QString& ZoomAndFontWidget::msgDefaultFont() {
-  static const Tr tr({.de = "Standardschriftart",
-                      .en = "Default font",
-                      .es = "Fuente predeterminada",
-                      .fr = "Police par défaut",
-                      .hu = "Alapértelmezett betűtípus",
-                      .ro = "Font implicit",
-                      .ru = "Шрифт по умолчанию",
-                      .tr = "Varsayılan yazı tipi",
-                      .uk = "Шрифт за замовчуванням",
-                      .zh = "默认字体"});
+  static const Tr tr = Tr::inSomeLanguages({.de = "Standardschriftart",
+                                            .en = "Default font",
+                                            .fr = "Police par défaut",
+                                            .ru = "Шрифт по умолчанию",
+                                            .zh = "默认字体"});
   return tr.text();
 }
 

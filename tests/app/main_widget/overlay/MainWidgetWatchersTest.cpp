@@ -32,6 +32,7 @@
 #include "protocol/RemoteControlEnabledEvent.h"
 #include "protocol/ResponseError.h"
 #include "protocol/ScreenSharingFinishedEvent.h"
+#include "support/DisplayLanguage.h"
 #include "support/LogCapture.h"
 #include "tests/view_util/ViewContextFixture.h"
 #include "view_util/LoginConfig.h"
@@ -84,7 +85,9 @@ class MainWidgetWatchersTest : public ::testing::Test {
   MainWidgetNetworkMessageHandler* handler = nullptr;
 };
 
+// The title and the words around the settings are English in every display language.
 TEST_F(MainWidgetWatchersTest, ARefusedHandshakeIsToldWithTheProfilesSettingsAndTheServerTextStaysPlain) {
+  DisplayLanguageGuard chinese(Tr::Chinese);
   storeLogin(true, kPassword);
   const QString serverText = QStringLiteral("<b>Go away</b> <img src=\"x\">");
   peer->setHandshakeError(ResponseError(serverText));

@@ -101,7 +101,8 @@ void TestSmtpServerForm::onTestSmtpServerResponse(const Response& response) {
     m_resultLabel->setText(errorText);
   } else {
     m_resultLabel->setTextColor(palette->green());
-    m_resultLabel->setText(Msg::success());
+    // Not translated.
+    m_resultLabel->setText(QStringLiteral("Success"));
   }
 }
 

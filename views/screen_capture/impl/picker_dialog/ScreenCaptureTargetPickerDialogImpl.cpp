@@ -23,17 +23,11 @@ namespace screen_capture_impl {
 
 namespace {
 
+// Other languages show the English wording.
 const QString& selectCaptureTargetText() {
-  static const Tr tr({.de = "Aufnahmeziel auswählen",
-                      .en = "Select capture target",
-                      .es = "Elija qué capturar",
-                      .fr = "Choisissez la cible de la capture",
-                      .hu = "Válassza ki a rögzítendő területet",
-                      .ro = "Alegeți ce se capturează",
-                      .ru = "Выберите объект для захвата",
-                      .tr = "Yakalama hedefini seçin",
-                      .uk = "Виберіть об'єкт для захоплення",
-                      .zh = "选择捕获目标"});
+  static const Tr tr = Tr::inSomeLanguages({.en = "Select capture target",
+                                            .ru = "Выберите объект для захвата",
+                                            .uk = "Виберіть об'єкт для захоплення"});
   return tr.text();
 }
 
