@@ -621,38 +621,6 @@ const QString& simulateCrashInWorkerThread() {
   return tr.text();
 }
 
-const QString& privateKeyIsHidden() {
-  static const Tr tr({.de = "Der auf dem Server gespeicherte private Schlüssel ist verborgen. Fügen Sie einen neuen "
-                            "Schlüssel ein, um ihn zu ersetzen.",
-                      .en = "The private key stored on the server is hidden. Paste a new key to replace it.",
-                      .es = "La clave privada guardada en el servidor está oculta. Pegue una clave nueva para "
-                            "sustituirla.",
-                      .fr = "La clé privée enregistrée sur le serveur est masquée. Collez une nouvelle clé pour la "
-                            "remplacer.",
-                      .hu = "A kiszolgálón tárolt titkos kulcs rejtve van. Cseréjéhez illesszen be új kulcsot.",
-                      .ro = "Cheia privată stocată pe server este ascunsă. Lipiți o cheie nouă pentru a o înlocui.",
-                      .ru = "Закрытый ключ, хранящийся на сервере, скрыт. Чтобы заменить его, вставьте новый ключ.",
-                      .tr = "Sunucuda saklanan özel anahtar gizlidir. Değiştirmek için yeni bir anahtar yapıştırın.",
-                      .uk = "Закритий ключ, що зберігається на сервері, приховано. Щоб замінити його, вставте новий "
-                            "ключ.",
-                      .zh = "服务器上存储的私钥已隐藏。粘贴新私钥即可替换。"});
-  return tr.text();
-}
-
-const QString& show() {
-  static const Tr tr({.de = "Anzeigen",
-                      .en = "Show",
-                      .es = "Mostrar",
-                      .fr = "Afficher",
-                      .hu = "Megjelenítés",
-                      .ro = "Afișează",
-                      .ru = "Показать",
-                      .tr = "Göster",
-                      .uk = "Показати",
-                      .zh = "显示"});
-  return tr.text();
-}
-
 const QString& changePrivateKeyPassword() {
   static const Tr tr({.de = "Passwort des privaten Schlüssels ändern",
                       .en = "Change Private Key Password",

@@ -43,8 +43,6 @@ const QString& simulateServerCrash();
 const QString& simulatingShutsTheServerDown();
 const QString& simulateCrashInMainThread();
 const QString& simulateCrashInWorkerThread();
-const QString& privateKeyIsHidden();
-const QString& show();
 const QString& changePrivateKeyPassword();
 const QString& sslCertificate();
 const QString& sslCertificateFormatInfo();
