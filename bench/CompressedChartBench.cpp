@@ -5,7 +5,8 @@
 //   connection's own thread (TcpConnection::onDataFrame): qUncompress of the arguments, the
 //   argument list and the chart. Against a memcpy of the inflated bytes. Its counters: the
 //   compressed and the inflated size, the heap the message holds once read, and the peak of
-//   resident memory the reading took;
+//   resident memory the reading took. Per membership, at 10,000 and 100,000 memberships against
+//   1,000 (InflatePerMembership);
 // - TakeIn: the chart handed to the users-and-rooms pass on the window's thread, every user and
 //   room already stored so that only the memberships differ: the local chart, the difference, the
 //   message let go, and the memberships stored a share a turn until the pass ends. Against storing
@@ -22,8 +23,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
@@ -139,6 +142,39 @@ void CopyInflated(benchmark::State& state) {
   }
 }
 
+// Linear reading costs the same per membership at every size. The sizes are read in turns, a
+// round at a time, and the least processor time of each counts: other work on the machine slows
+// whole stretches of a run, and takes the memory bus and the caches from the large case more than
+// from the small one.
+constexpr int kLinearitySizes[] = {1'000, 10'000, 100'000};
+std::map<int, double> g_leastMicrosPerMembership;
+
+qint64 processCpuNanoseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+void InflatePerMembership(benchmark::State& state) {
+  constexpr int kRounds = 12;
+  for (const int count : kLinearitySizes) envelope(count);
+  for (auto _ : state) {
+    for (int round = 0; round < kRounds; ++round) {
+      for (const int count : kLinearitySizes) {
+        const qint64 start = processCpuNanoseconds();
+        std::unique_ptr<NetworkMessage> message(NetworkMessage::createFromByteArray(envelope(count)));
+        const double micros = double(processCpuNanoseconds() - start) / 1e3 / count;
+        if (!message) state.SkipWithError("the envelope does not read");
+        message.reset();
+        auto [kept, isNew] = g_leastMicrosPerMembership.try_emplace(count, micros);
+        if (!isNew) kept->second = std::min(kept->second, micros);
+      }
+    }
+  }
+  for (const int count : kLinearitySizes)
+    state.counters["us_per_membership_" + std::to_string(count)] = g_leastMicrosPerMembership[count];
+}
+
 // The pass as the network hands it the answer to its request.
 class ChartIntake : public controller_impl::UsersAndRoomsSyncRoutine {
  public:
@@ -232,7 +268,8 @@ void StoreAlone(benchmark::State& state) {
 }
 
 BENCHMARK(CopyInflated)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(Inflate)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(Inflate)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(InflatePerMembership)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(StoreAlone)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(TakeIn)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(AskAgain)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
@@ -267,6 +304,13 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\nA compressed chart of 100,000 memberships against 1,000 of the same run:\n");
   printRatio(reporter, "Inflate, on the connection's thread", "Inflate/100000", "Inflate/1000");
+  const double small = g_leastMicrosPerMembership[1'000];
+  for (const char* count : {"10,000", "100,000"}) {
+    const double large = g_leastMicrosPerMembership[QString::fromLatin1(count).remove(',').toInt()];
+    const std::string what = std::string("Inflate per membership, ") + count + " against 1,000";
+    if (small > 0 && large > 0)
+      std::printf("  %-48s %10.2f us against %8.2f us: %7.2f x\n", what.c_str(), large, small, large / small);
+  }
   printRatio(reporter, "Inflate against a memcpy of the inflated bytes", "Inflate/100000", "CopyInflated/100000");
   printRatio(reporter, "TakeIn, on the window's thread", "TakeIn/100000", "TakeIn/1000");
   printRatio(reporter, "TakeIn against storing the memberships alone", "TakeIn/100000", "StoreAlone/100000");

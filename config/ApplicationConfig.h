@@ -10,6 +10,7 @@
 #include "config/Profile.h"
 #include "config/ProfileNameChangedEvent.h"
 #include "config/ProfileUpdatedEvent.h"
+#include "config/UnfitSettingsFile.h"
 
 class ConfigSection;
 
@@ -54,8 +55,13 @@ class ApplicationConfig : public QObject {
   // be read as settings (bytes of no settings file, a folder): the settings started from their
   // defaults. Empty when the file was read, or there was none.
   static QString setAsideSettingsFilePath();
-  // True once writing the settings file has failed in this run: what changed since is kept in
-  // memory only, until the process ends.
+  // What was unfit to open at the start at the places of the other files that the settings read
+  // (the organisation's file, the system's files, the settings file's locks), and at the settings
+  // file's own place when it could not be set aside. What could not be set aside is left unread;
+  // when it is the user's, the settings are kept in memory only (hasSettingsWriteFailed()).
+  static QList<UnfitSettingsFile> unfitSettingsFiles();
+  // True once writing the settings file has failed in this run, or from the start when it had to
+  // be left unread: what changed since is kept in memory only, until the process ends.
   static bool hasSettingsWriteFailed();
 
  signals:

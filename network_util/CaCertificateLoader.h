@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QObject;
 class QSslCertificate;
 
 // Widens the process's default TLS configuration with the application's own bundle of root
@@ -23,6 +26,11 @@ class CaCertificateLoader {
   // The same on a pool thread, so that the first connection usually finds them loaded; started
   // once the first window has been drawn.
   static void startLoadingExtraCaCertificatesInBackground();
+  // Runs `then` on the thread of `context` once they are in the default configuration: at once
+  // when they are, otherwise after a pool thread has loaded them, so that the caller's thread never
+  // waits for the reading (the window's thread for the update checker and the web downloads).
+  // Nothing runs when the context is gone by then.
+  static void whenExtraCaCertificatesLoaded(QObject* context, std::function<void()> then);
   // Whether ensureExtraCaCertificatesLoaded() has finished.
   static bool areExtraCaCertificatesLoaded();
 

@@ -9,8 +9,8 @@ class ClientApplication;
 
 namespace client_start {
 
-// Logging, crash reports, resources, names, scaling, the system's appearance and the views of
-// later components (wireViews()).
+// Logging, crash reports, resources, names, scaling, the system's appearance, the views of later
+// components (wireViews()) and sharing between OpenGL contexts.
 void prepareProcess();
 // Fills the tables through which the shell and the views reach the views of later components.
 void wireViews();

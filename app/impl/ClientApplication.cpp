@@ -12,7 +12,6 @@
 #include "app/DiagnosticsConfigurator.h"
 #include "app/MainWindow.h"
 #include "app/impl/SettingsNotice.h"
-#include "app/impl/SharedOpenGlContext.h"
 #include "app/main_widget/DataLayerExceptionBox.h"
 #include "app/main_widget/MainWidget.h"
 #include "app/url_command_processor/UrlCommandProcessor.h"
@@ -142,7 +141,6 @@ void ClientApplication::ensureMainWindow() {
     notice->tellOver(window);
     window->updateAutomaticStartup();
     CaCertificateLoader::startLoadingExtraCaCertificatesInBackground();
-    app_impl::shareOpenGlContextsFromNowOn();
     // The media libraries are opened ahead of their first use, which then does not wait for them.
     QThreadPool::globalInstance()->start([] { FfmpegOnDemand::load(); });
   });

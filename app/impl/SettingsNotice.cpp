@@ -1,5 +1,6 @@
 #include "app/impl/SettingsNotice.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <utility>
@@ -69,10 +70,46 @@ const QString& notWritten() {
   return tr.text();
 }
 
+const QString& unfitSetAside() {
+  static const Tr tr({.de = "„%1“ konnte nicht als Einstellungsdatei geöffnet werden. Die Datei wurde als „%2“ "
+                            "beiseitegelegt.",
+                      .en = "“%1” could not be opened as a settings file. It has been set aside as “%2”.",
+                      .es = "No se pudo abrir «%1» como archivo de configuración. Se ha apartado como «%2».",
+                      .fr = "« %1 » n'a pas pu être ouvert comme fichier de paramètres. Il a été mis de côté sous le "
+                            "nom « %2 ».",
+                      .hu = "A(z) „%1” nem nyitható meg beállításfájlként. A program félretette „%2” néven.",
+                      .ro = "„%1” nu a putut fi deschis ca fișier de setări. A fost pus deoparte ca „%2”.",
+                      .ru = "Не удалось открыть «%1» как файл настроек. Он отложен под именем «%2».",
+                      .tr = "“%1” bir ayar dosyası olarak açılamadı. “%2” olarak kenara ayrıldı.",
+                      .uk = "Не вдалося відкрити «%1» як файл налаштувань. Його відкладено під назвою «%2».",
+                      .zh = "无法将“%1”作为设置文件打开。它已被移到一旁并命名为“%2”。"});
+  return tr.text();
+}
+
+const QString& unfitLeftUnread() {
+  static const Tr tr({.de = "„%1“ konnte weder als Einstellungsdatei geöffnet noch beiseitegelegt werden: Der Client "
+                            "lässt die Datei ungelesen.",
+                      .en = "“%1” could not be opened as a settings file, nor set aside: the client leaves it unread.",
+                      .es = "No se pudo abrir «%1» como archivo de configuración ni apartarlo: el cliente no lo lee.",
+                      .fr = "« %1 » n'a pu être ni ouvert comme fichier de paramètres ni mis de côté : le client ne "
+                            "le lit pas.",
+                      .hu = "A(z) „%1” nem nyitható meg beállításfájlként, és félre sem tehető: a kliens nem olvassa "
+                            "be.",
+                      .ro = "„%1” nu a putut fi deschis ca fișier de setări și nici pus deoparte: clientul nu îl "
+                            "citește.",
+                      .ru = "Не удалось ни открыть «%1» как файл настроек, ни отложить его: клиент его не читает.",
+                      .tr = "“%1” bir ayar dosyası olarak açılamadı ve kenara da ayrılamadı: istemci onu okumuyor.",
+                      .uk = "Не вдалося ні відкрити «%1» як файл налаштувань, ні відкласти його: клієнт його не "
+                            "читає.",
+                      .zh = "无法将“%1”作为设置文件打开，也无法将其移到一旁：客户端不读取它。"});
+  return tr.text();
+}
+
 }  // namespace
 
 SettingsNotice::SettingsNotice(QObject* parent) : QObject(parent) {
-  if (!ApplicationConfig::setAsideSettingsFilePath().isEmpty()) tell(Kind::SetAside);
+  if (!ApplicationConfig::setAsideSettingsFilePath().isEmpty() || !ApplicationConfig::unfitSettingsFiles().isEmpty())
+    tell(Kind::SetAside);
   connect(ApplicationConfig::global(), &ApplicationConfig::settingsWriteFailed, this,
           [this] { tell(Kind::NotWritten); });
   // A write that failed before anyone listened.
@@ -85,10 +122,24 @@ QString SettingsNotice::setAsideText(const QString& filePath, const QString& set
 
 QString SettingsNotice::notWrittenText(const QString& filePath) { return notWritten().arg(filePath); }
 
+QString SettingsNotice::unfitFileText(const UnfitSettingsFile& file) {
+  return file.setAsidePath.isEmpty() ? unfitLeftUnread().arg(file.path)
+                                    : unfitSetAside().arg(file.path, file.setAsidePath);
+}
+
+QString SettingsNotice::whatWasSetAsideText() {
+  QStringList paragraphs;
+  const QString setAsidePath = ApplicationConfig::setAsideSettingsFilePath();
+  if (!setAsidePath.isEmpty()) paragraphs.append(setAsideText(ApplicationConfig::settingsFilePath(), setAsidePath));
+  for (const UnfitSettingsFile& file : ApplicationConfig::unfitSettingsFiles()) paragraphs.append(unfitFileText(file));
+  return paragraphs.join(QStringLiteral("\n\n"));
+}
+
 void SettingsNotice::tellOver(QWidget* window) {
   m_window = window;
+  // What the start found is told in one box.
   const QList<Kind> waiting = std::exchange(m_waiting, {});
-  for (Kind kind : waiting) show(kind);
+  if (!waiting.isEmpty()) show(waiting);
 }
 
 void SettingsNotice::tell(Kind kind) {
@@ -97,17 +148,18 @@ void SettingsNotice::tell(Kind kind) {
     m_isNotWrittenTold = true;
   }
   if (m_window && m_window->isVisible()) {
-    show(kind);
+    show({kind});
   } else {
     m_waiting.append(kind);
   }
 }
 
-void SettingsNotice::show(Kind kind) {
-  const QString text = kind == Kind::SetAside ? setAsideText(ApplicationConfig::settingsFilePath(),
-                                                             ApplicationConfig::setAsideSettingsFilePath())
-                                              : notWrittenText(ApplicationConfig::settingsFilePath());
-  notice_box::showNotice(QStringLiteral("SettingsNotice"), text, m_window);
+void SettingsNotice::show(const QList<Kind>& kinds) {
+  QStringList paragraphs;
+  for (Kind kind : kinds)
+    paragraphs.append(kind == Kind::SetAside ? whatWasSetAsideText()
+                                             : notWrittenText(ApplicationConfig::settingsFilePath()));
+  notice_box::showNotice(QStringLiteral("SettingsNotice"), paragraphs.join(QStringLiteral("\n\n")), m_window);
 }
 
 }  // namespace app_impl

@@ -207,6 +207,8 @@ QString ApplicationConfig::settingsFilePath() { return SettingsStore::global().f
 
 QString ApplicationConfig::setAsideSettingsFilePath() { return SettingsStore::global().setAsideFilePath(); }
 
+QList<UnfitSettingsFile> ApplicationConfig::unfitSettingsFiles() { return SettingsStore::global().unfitFiles(); }
+
 bool ApplicationConfig::hasSettingsWriteFailed() { return SettingsStore::global().hasWriteFailed(); }
 
 QString ApplicationConfig::toXml() const {

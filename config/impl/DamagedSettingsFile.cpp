@@ -29,12 +29,12 @@ bool holdsControlCharacters(const QString& path) {
 
 bool DamagedSettingsFile::isUnfitToOpen(const QString& path) { return FileUtil::isUnfitToOpen(path, kMaxBytes); }
 
-bool DamagedSettingsFile::isUnreadableAsSettings(QSettings& settings) {
-  const QString path = settings.fileName();
+bool DamagedSettingsFile::isUnreadableAsSettings(const QString& path, QSettings::Format format) {
   if (QFileInfo(path).isDir()) return true;
+  QSettings alone(path, format);
   // The format reads the lines of a group only when a key is first asked for: its faults show then.
-  settings.allKeys();
-  return settings.status() == QSettings::FormatError || holdsControlCharacters(path);
+  alone.allKeys();
+  return alone.status() == QSettings::FormatError || holdsControlCharacters(path);
 }
 
 QString DamagedSettingsFile::setAsideFilePath(const QString& path, const QDateTime& when) {

@@ -24,10 +24,13 @@ class DamagedSettingsFile {
   // kMaxBytes, which no settings object may open.
   static bool isUnfitToOpen(const QString& path);
 
-  // Over a settings object that has only just read its file: bytes that its format refuses or that
-  // no settings file holds (control characters), or a folder. A file that cannot be opened for its
-  // modes is none: it is no damage, and nothing is written over it either.
-  static bool isUnreadableAsSettings(QSettings& settings);
+  // Whether what stands at the path, as a settings object of the format has read it, cannot be read
+  // as settings: bytes that the format refuses or that no settings file holds (control
+  // characters), or a folder. A file that cannot be opened for its
+  // modes is none: it is no damage, and nothing is written over it either. The file is judged by
+  // itself: Qt tells a fault of another file it reads with the application's settings (the
+  // organisation's, the system's) as theirs.
+  static bool isUnreadableAsSettings(const QString& path, QSettings::Format format);
 
   // "<file>.damaged-yyyyMMdd-HHmmss" in local time, with a number after it when that name is
   // taken.

@@ -4,9 +4,11 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QEvent>
+#include <QFileInfo>
 #include <QObject>
 
 #include "config/impl/DamagedSettingsFile.h"
+#include "config/impl/QtSettingsFiles.h"
 #include "core/misc/FileUtil.h"
 
 namespace application_config_core_impl {
@@ -28,55 +30,108 @@ class SettingsWrittenByTheWriter final : public QSettings {
 
 }  // namespace
 
-SettingsStore::SettingsStore()
-    : SettingsStore(open(applicationSettingsFilePath(), [] { return std::make_unique<SettingsWrittenByTheWriter>(); })) {}
+SettingsStore::SettingsStore() : SettingsStore(openApplicationSettings()) {}
 
 SettingsStore::SettingsStore(const QString& iniFilePath)
-    : SettingsStore(open(iniFilePath, [&iniFilePath] {
-        return std::make_unique<SettingsWrittenByTheWriter>(iniFilePath, QSettings::IniFormat);
+    : SettingsStore(open(iniFilePath, [&iniFilePath](bool isInMemoryOnly) {
+        const QString path = isInMemoryOnly
+                                 ? QtSettingsFiles::unreadableFolder() + '/' + QFileInfo(iniFilePath).fileName()
+                                 : iniFilePath;
+        return std::make_unique<SettingsWrittenByTheWriter>(path, QSettings::IniFormat);
       })) {}
 
-QString SettingsStore::applicationSettingsFilePath() {
-  // Qt tells a file name only of an object that has read its files. One of names that nobody
-  // uses has none to read, and its file name differs from the application's in those names alone.
-  const QString organization = QStringLiteral("Quelda settings path probe");
-  const QString application = QStringLiteral("probe");
-  const QSettings probe(QSettings::defaultFormat(), QSettings::UserScope, organization, application);
-  const QString probePath = probe.fileName();
-  const QString probeNames = organization + QLatin1Char('/') + application;
-  const qsizetype at = probePath.lastIndexOf(probeNames);
-  if (at < 0) return QString();
-  QString names = QCoreApplication::organizationName();
-  if (names.isEmpty()) return QString();
-  if (!QCoreApplication::applicationName().isEmpty()) names += QLatin1Char('/') + QCoreApplication::applicationName();
-  return probePath.left(at) + names + probePath.mid(at + probeNames.size());
+QString SettingsStore::applicationSettingsFilePath() { return QtSettingsFiles::applicationFile(); }
+
+bool SettingsStore::setAsideWhatIsUnfit(const QString& path, qint64 maxBytes, const QDateTime& when,
+                                        QList<UnfitSettingsFile>* unfit) {
+  if (!FileUtil::isUnfitToOpen(path, maxBytes)) return true;
+  QString setAside;
+  const bool isMoved = FileUtil::setAsideWhatIsUnfitToOpen(path, maxBytes, when, &setAside);
+  unfit->append({path, isMoved ? setAside : QString()});
+  return isMoved;
 }
 
-SettingsStore::Opened SettingsStore::open(const QString& path, const std::function<std::unique_ptr<QSettings>()>& make) {
-  QString setAside;
+SettingsStore::Opened SettingsStore::open(const QString& path, const Make& make, bool mustBeInMemoryOnly) {
+  Opened opened;
+  opened.isInMemoryOnly = mustBeInMemoryOnly;
   // Checked before any settings object exists: making one opens and reads the file at once, and
-  // each write takes a QLockFile beside it.
+  // each write takes a QLockFile beside it, which reads what stands in its places.
   if (!path.isEmpty()) {
     const QDateTime now = QDateTime::currentDateTime();
-    if (DamagedSettingsFile::isUnfitToOpen(path)) setAside = DamagedSettingsFile::setAside(path, now);
-    for (const QString& lockPath : FileUtil::lockFilePlaces(path + QLatin1String(".lock")))
-      FileUtil::setAsideWhatIsUnfitToOpen(lockPath, FileUtil::kMaxLockFileBytes, now);
+    if (DamagedSettingsFile::isUnfitToOpen(path)) {
+      opened.setAsidePath = DamagedSettingsFile::setAside(path, now);
+      if (opened.setAsidePath.isEmpty()) {
+        opened.unfitFiles.append({path, QString()});
+        opened.isInMemoryOnly = true;
+      }
+    }
+    for (const QString& lockPath : FileUtil::lockFilePlaces(path + QLatin1String(".lock"))) {
+      if (!setAsideWhatIsUnfit(lockPath, FileUtil::kMaxLockFileBytes, now, &opened.unfitFiles))
+        opened.isInMemoryOnly = true;
+    }
   }
-  std::unique_ptr<QSettings> settings = make();
-  if (!DamagedSettingsFile::isUnreadableAsSettings(*settings)) return {std::move(settings), setAside};
+  if (opened.isInMemoryOnly) {
+    qCritical() << "The settings are kept in memory only: what is unfit to open in their places could not be set "
+                   "aside:"
+                << path;
+    opened.settings = make(true);
+    opened.fileName = path;
+    return opened;
+  }
+  std::unique_ptr<QSettings> settings = make(false);
+  opened.fileName = settings->fileName();
+  if (!DamagedSettingsFile::isUnreadableAsSettings(opened.fileName, settings->format())) {
+    opened.settings = std::move(settings);
+    return opened;
+  }
   // The object goes before the file: it would write what it read into the new one.
-  const QString readPath = settings->fileName();
   settings.reset();
-  setAside = DamagedSettingsFile::setAside(readPath, QDateTime::currentDateTime());
-  return {make(), setAside};
+  opened.setAsidePath = DamagedSettingsFile::setAside(opened.fileName, QDateTime::currentDateTime());
+  opened.settings = make(false);
+  return opened;
+}
+
+SettingsStore::Opened SettingsStore::openApplicationSettings() {
+  // Qt reads these with the application's own file as the first settings object of the
+  // application is made, whoever makes it: they are checked before the store makes it.
+  const QDateTime now = QDateTime::currentDateTime();
+  QList<UnfitSettingsFile> unfit;
+  bool isAFileOfTheUserLeftInPlace = false;
+  for (const QString& path : QtSettingsFiles::userFallbacks()) {
+    if (!setAsideWhatIsUnfit(path, DamagedSettingsFile::kMaxBytes, now, &unfit)) isAFileOfTheUserLeftInPlace = true;
+  }
+  bool isASystemFileLeftInPlace = false;
+  for (const QString& path : QtSettingsFiles::systemFiles()) {
+    if (!setAsideWhatIsUnfit(path, DamagedSettingsFile::kMaxBytes, now, &unfit)) isASystemFileLeftInPlace = true;
+  }
+  // Qt reads the files of a scope from their folders, all or none: a folder where nothing stands
+  // takes their place, for every settings object of the application made from here on.
+  if (isASystemFileLeftInPlace) {
+    qCritical() << "The system's settings of the application are left unread: what is unfit to open there could not "
+                   "be set aside";
+    QSettings::setPath(QSettings::defaultFormat(), QSettings::SystemScope, QtSettingsFiles::unreadableFolder());
+  }
+  Opened opened = open(
+      QtSettingsFiles::applicationFile(),
+      [](bool isInMemoryOnly) {
+        if (isInMemoryOnly)
+          QSettings::setPath(QSettings::defaultFormat(), QSettings::UserScope, QtSettingsFiles::unreadableFolder());
+        return std::make_unique<SettingsWrittenByTheWriter>();
+      },
+      isAFileOfTheUserLeftInPlace);
+  opened.unfitFiles += unfit;
+  return opened;
 }
 
 SettingsStore::SettingsStore(Opened opened)
     : m_settings(std::move(opened.settings)),
-      m_fileName(m_settings->fileName()),
-      m_setAsideFilePath(opened.setAsideFilePath),
+      m_fileName(opened.fileName),
+      m_setAsideFilePath(opened.setAsidePath),
+      m_unfitFiles(opened.unfitFiles),
+      m_isInMemoryOnly(opened.isInMemoryOnly),
       m_format(m_settings->format()),
-      m_receiver(std::make_unique<QObject>()) {
+      m_receiver(std::make_unique<QObject>()),
+      m_hasWriteFailed(opened.isInMemoryOnly) {
   m_writer = std::thread([this] { runWriter(); });
   writeWhenTheApplicationQuits();
 }
@@ -185,6 +240,8 @@ void SettingsStore::runWriter() {
 }
 
 bool SettingsStore::writeToDisk() const {
+  // Opening what stood unfit in the file's place would hold the writer up for good.
+  if (m_isInMemoryOnly) return false;
   // A fresh object for each write: an object keeps the first error it met for good. Making it
   // already writes what the file's shared state holds; sync() writes what changed meanwhile.
   QSettings settings(m_fileName, m_format);

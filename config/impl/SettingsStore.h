@@ -8,8 +8,12 @@
 //
 // What stands at the file's place and cannot be read as settings is set aside before the store
 // reads it (DamagedSettingsFile), what cannot even be opened safely (no regular file, or one far
-// too large) before any settings object opens it, and a write that fails is told once, so that the
-// user can be told that the changes last only as long as the process.
+// too large) before any settings object opens it, at the file's place, at its lock's and, for the
+// application's settings, at the places of the other files Qt reads with them (QtSettingsFiles).
+// What cannot be moved away is left unread: the settings are then kept in memory only. A write
+// that fails is told once, so that the user can be told that the changes last only as long as the
+// process.
+#include <QList>
 #include <QSettings>
 #include <QString>
 
@@ -20,6 +24,9 @@
 #include <mutex>
 #include <thread>
 
+#include "config/UnfitSettingsFile.h"
+
+class QDateTime;
 class QObject;
 
 namespace application_config_core_impl {
@@ -46,12 +53,18 @@ class SettingsStore {
 
   // For the thread that made the store only.
   QSettings& settings() { return *m_settings; }
+  // Where the settings belong, also when it had to be left unread.
   QString fileName() const { return m_fileName; }
   // Where what stood at the file's place was set aside when the store was made, since it could
   // not be read as settings; empty when it was read, or nothing stood there.
   QString setAsideFilePath() const { return m_setAsideFilePath; }
+  // What was unfit to open at the other places that the store checked (the locks of its file, the
+  // other files of the application's settings), and at the file's own place when it could not be
+  // moved away.
+  const QList<UnfitSettingsFile>& unfitFiles() const { return m_unfitFiles; }
 
-  // True once a write of the file has failed: the changes since are in memory only.
+  // True once a write of the file has failed, and from the start when the file had to be left
+  // unread: the changes since are in memory only.
   bool hasWriteFailed() const;
   // Called once, on the store's thread, after the first write that failed; null for none.
   void setWriteFailureHandler(std::function<void()> handler);
@@ -66,11 +79,22 @@ class SettingsStore {
  private:
   struct Opened {
     std::unique_ptr<QSettings> settings;
-    QString setAsideFilePath;
+    QString fileName;
+    QString setAsidePath;
+    QList<UnfitSettingsFile> unfitFiles;
+    bool isInMemoryOnly = false;
   };
-  // Makes the settings object over `path`, and again over an empty place once what stood there was
-  // set aside. What no settings object may open is set aside before the first is made.
-  static Opened open(const QString& path, const std::function<std::unique_ptr<QSettings>()>& make);
+  // Makes the settings object, over the file's place, and again over an empty place once what
+  // stood there was set aside; with true, over a place where nothing can be read or written.
+  using Make = std::function<std::unique_ptr<QSettings>(bool isInMemoryOnly)>;
+  // What no settings object may open at `path` or at its lock's places is set aside before the
+  // first object is made.
+  static Opened open(const QString& path, const Make& make, bool mustBeInMemoryOnly = false);
+  // The same for the application's settings, after the other files Qt reads with them.
+  static Opened openApplicationSettings();
+  // Moves what is unfit to open at the place away and notes it; false when it is still there.
+  static bool setAsideWhatIsUnfit(const QString& path, qint64 maxBytes, const QDateTime& when,
+                                  QList<UnfitSettingsFile>* unfit);
 
   explicit SettingsStore(Opened opened);
   // Once there is an application object; a store made before it starts at its first change.
@@ -84,6 +108,8 @@ class SettingsStore {
   std::unique_ptr<QSettings> m_settings;
   const QString m_fileName;
   const QString m_setAsideFilePath;
+  const QList<UnfitSettingsFile> m_unfitFiles;
+  const bool m_isInMemoryOnly;
   const QSettings::Format m_format;
   // Delivers the scheduled wake of the writer, and the flush at quit, on the store's thread.
   std::unique_ptr<QObject> m_receiver;

@@ -40,8 +40,10 @@ class FileUtil {
   // read without end (a device), so it is set aside rather than opened. Asks the file system only.
   static bool isUnfitToOpen(const QString& path, qint64 maxBytes);
   // Moves what is unfit to open there to damagedSetAsidePath(path, when); true when nothing unfit
-  // stands there any more, false (logged) when it could not be moved.
-  static bool setAsideWhatIsUnfitToOpen(const QString& path, qint64 maxBytes, const QDateTime& when);
+  // stands there any more, false (logged) when it could not be moved. *setAsidePath, when given,
+  // is where it went, and stays untouched when nothing was moved.
+  static bool setAsideWhatIsUnfitToOpen(const QString& path, qint64 maxBytes, const QDateTime& when,
+                                        QString* setAsidePath = nullptr);
 
   // A lock file of QLockFile holds a few short lines (the owner's process id, name, host and boot
   // id), which it reads, and those of the ".rmlock" file it takes while it removes a stale lock,

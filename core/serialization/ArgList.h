@@ -80,6 +80,9 @@ class ArgList {
   bool getDoubleList(long long index, QList<double>* out) const;
   bool getArgList(long long index, ArgList* out) const;
   bool getByteArray(long long index, QByteArray* out) const;
+  // The payload of a ByteArray element where it lies in the list, not copied: for a payload of
+  // megabytes that is only read, while the list lives and stays unchanged.
+  bool getByteArrayView(long long index, QByteArrayView* out) const;
   bool getString(long long index, QString* out) const;
   bool getStringList(long long index, QList<QString>* out) const;
   bool getPoint(long long index, QPoint* out) const;
@@ -119,8 +122,6 @@ class ArgList {
   QByteArrayView elementBytes(long long index) const;
   // Appends one element given as elementBytes() returns it.
   void appendElementBytes(QByteArrayView element);
-  // The payload of a ByteArray element, not copied; false for another type or a bad index.
-  bool getByteArrayView(long long index, QByteArrayView* out) const;
   // The number of elements when bytes form a complete list (nested lists validated), else -1.
   static qint64 validElementCount(QByteArrayView bytes);
 

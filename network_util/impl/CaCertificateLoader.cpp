@@ -1,6 +1,7 @@
 #include "network_util/CaCertificateLoader.h"
 
 #include "network_util/OpenSslUtil.h"
+#include "network_util/impl/CaCertificatesLoadedSignal.h"
 #include "network_util/impl/OrderedSet.h"
 #include "network_util/impl/Resources.h"
 
@@ -13,6 +14,7 @@
 #include <atomic>
 #include <mutex>
 
+using network_util_impl::CaCertificatesLoadedSignal;
 using network_util_impl::OrderedSet;
 using network_util_impl::Resources;
 
@@ -23,16 +25,43 @@ std::atomic<bool> g_areExtraCaCertificatesLoaded{false};
 
 }  // namespace
 
+namespace network_util_impl {
+
+CaCertificatesLoadedSignal& CaCertificatesLoadedSignal::global() {
+  static auto* const instance = new CaCertificatesLoadedSignal;
+  return *instance;
+}
+
+}  // namespace network_util_impl
+
 void CaCertificateLoader::ensureExtraCaCertificatesLoaded() {
   std::call_once(g_extraCaCertificatesOnce, [] {
     loadExtraCaCertificates();
     g_areExtraCaCertificatesLoaded = true;
+    emit CaCertificatesLoadedSignal::global().loaded();
   });
 }
 
 void CaCertificateLoader::startLoadingExtraCaCertificatesInBackground() {
   if (g_areExtraCaCertificatesLoaded) return;
   QThreadPool::globalInstance()->start([] { ensureExtraCaCertificatesLoaded(); });
+}
+
+void CaCertificateLoader::whenExtraCaCertificatesLoaded(QObject* context, std::function<void()> then) {
+  if (g_areExtraCaCertificatesLoaded) {
+    then();
+    return;
+  }
+  CaCertificatesLoadedSignal& announcer = CaCertificatesLoadedSignal::global();
+  QObject::connect(&announcer, &CaCertificatesLoadedSignal::loaded, context, std::move(then),
+                   Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+  // Loaded meanwhile, perhaps announced before the connection was made: announced again, to
+  // whoever waits now, each once.
+  if (g_areExtraCaCertificatesLoaded) {
+    emit announcer.loaded();
+    return;
+  }
+  startLoadingExtraCaCertificatesInBackground();
 }
 
 bool CaCertificateLoader::areExtraCaCertificatesLoaded() { return g_areExtraCaCertificatesLoaded; }
@@ -116,3 +145,5 @@ QStringList CaCertificateLoader::systemBundlePaths() {
   // Debian's bundle of the ca-certificates package.
   return {QStringLiteral("/etc/ssl/certs/ca-certificates.crt")};
 }
+
+#include "network_util/impl/moc_CaCertificatesLoadedSignal.cpp"

@@ -32,6 +32,12 @@ bool parseArgs(const QByteArray& bytes, ArgList* args) {
   return true;
 }
 
+// The same where the bytes lie, without copying them: the list must not outlive them. Whatever is
+// read from it is a copy of its own.
+bool parseArgsInPlace(QByteArrayView bytes, ArgList* args) {
+  return parseArgs(QByteArray::fromRawData(bytes.data(), bytes.size()), args);
+}
+
 qint64 loadWord(const char* data) {
   quint64 value = 0;
   for (int i = kWordSize - 1; i >= 0; --i) {
@@ -40,19 +46,21 @@ qint64 loadWord(const char* data) {
   return qint64(value);
 }
 
-// Reads every element of a list of blobs with the inner reader.
+// Reads every element of a list of blobs with the inner reader. A company's memberships are tens of
+// megabytes of small blobs: the list and each blob are read where they lie, uncopied.
 template <typename T, typename Inner>
-bool readBlobList(const QByteArray& bytes, QList<T>* out, T initial, Inner innerReader) {
+bool readBlobList(QByteArrayView bytes, QList<T>* out, T initial, Inner innerReader) {
   ArgList args;
-  if (!parseArgs(bytes, &args)) {
+  if (!parseArgsInPlace(bytes, &args)) {
     return false;
   }
   QList<T> items;
   items.reserve(args.size());
   for (long long i = 0; i < args.size(); ++i) {
-    QByteArray itemBytes;
+    QByteArrayView itemBytes;
     T item = initial;
-    if (!args.getByteArray(i, &itemBytes) || !innerReader(itemBytes, &item)) {
+    if (!args.getByteArrayView(i, &itemBytes) ||
+        !innerReader(QByteArray::fromRawData(itemBytes.data(), itemBytes.size()), &item)) {
       qCritical().noquote() << "Wrong args:" << args.toString();
       return false;
     }
@@ -141,7 +149,7 @@ QByteArray NetworkMessageUtil::toByteArray(const QMap<long long, long long>& map
   return bytes;
 }
 
-bool NetworkMessageUtil::fromByteArray(const QByteArray& bytes, QMap<long long, long long>* map) {
+bool NetworkMessageUtil::fromByteArray(QByteArrayView bytes, QMap<long long, long long>* map) {
   if (bytes.size() % kWordSize != 0) {
     qCritical() << "Invalid byteArray.length():" << bytes.size();
     return false;
@@ -204,7 +212,7 @@ QByteArray NetworkMessageUtil::toByteArray(const QList<UserToRoomRelation>& rela
   return args.data();
 }
 
-bool NetworkMessageUtil::fromByteArray(const QByteArray& bytes, QList<UserToRoomRelation>* relations) {
+bool NetworkMessageUtil::fromByteArray(QByteArrayView bytes, QList<UserToRoomRelation>* relations) {
   return readBlobList<UserToRoomRelation>(bytes, relations, UserToRoomRelation(),
                                           [](const QByteArray& itemBytes, UserToRoomRelation* relation) {
                                             return fromByteArray(itemBytes, relation);
@@ -291,17 +299,17 @@ QByteArray NetworkMessageUtil::toByteArray(const UsersToRoomsChart& chart) {
   return args.data();
 }
 
-bool NetworkMessageUtil::fromByteArray(const QByteArray& bytes, UsersToRoomsChart* chart) {
+bool NetworkMessageUtil::fromByteArray(QByteArrayView bytes, UsersToRoomsChart* chart) {
   ArgList args;
-  if (!parseArgs(bytes, &args)) {
+  if (!parseArgsInPlace(bytes, &args)) {
     return false;
   }
   long long targetUserId = 0;
-  QByteArray usersBytes;
-  QByteArray roomsBytes;
-  QByteArray relationsBytes;
-  if (!args.getInt64(0, &targetUserId) || !args.getByteArray(1, &usersBytes) || !args.getByteArray(2, &roomsBytes) ||
-      !args.getByteArray(3, &relationsBytes)) {
+  QByteArrayView usersBytes;
+  QByteArrayView roomsBytes;
+  QByteArrayView relationsBytes;
+  if (!args.getInt64(0, &targetUserId) || !args.getByteArrayView(1, &usersBytes) ||
+      !args.getByteArrayView(2, &roomsBytes) || !args.getByteArrayView(3, &relationsBytes)) {
     qCritical().noquote() << "Wrong args:" << args.toString();
     return false;
   }

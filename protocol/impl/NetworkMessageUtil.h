@@ -4,6 +4,7 @@
 // line and with the output untouched, when the bytes do not fit; on success they replace the
 // whole output.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -36,7 +37,7 @@ class NetworkMessageUtil {
   // 16-byte records: id and value (8 each, little-endian), ascending by id. The reader refuses a
   // length that is not a multiple of 8; of records with the same id, the first one wins.
   static QByteArray toByteArray(const QMap<long long, long long>& map);
-  static bool fromByteArray(const QByteArray& bytes, QMap<long long, long long>* map);
+  static bool fromByteArray(QByteArrayView bytes, QMap<long long, long long>* map);
 
   // An argument list of Int64 id and StringList value pairs; no message reads it.
   static QByteArray toByteArray(const QMap<long long, QList<QString>>& map);
@@ -44,7 +45,7 @@ class NetworkMessageUtil {
   static QByteArray toByteArray(const UserToRoomRelation& relation);
   static bool fromByteArray(const QByteArray& bytes, UserToRoomRelation* relation);
   static QByteArray toByteArray(const QList<UserToRoomRelation>& relations);
-  static bool fromByteArray(const QByteArray& bytes, QList<UserToRoomRelation>* relations);
+  static bool fromByteArray(QByteArrayView bytes, QList<UserToRoomRelation>* relations);
 
   static QByteArray toByteArray(const EntityPage& page);
   static bool fromByteArray(const QByteArray& bytes, EntityPage* page);
@@ -55,8 +56,9 @@ class NetworkMessageUtil {
   static QByteArray toByteArray(const AttachmentFileInfo& info);
   static bool fromByteArray(const QByteArray& bytes, AttachmentFileInfo* info);
 
+  // The readers of these read the bytes where they lie: a company's chart is tens of megabytes.
   static QByteArray toByteArray(const UsersToRoomsChart& chart);
-  static bool fromByteArray(const QByteArray& bytes, UsersToRoomsChart* chart);
+  static bool fromByteArray(QByteArrayView bytes, UsersToRoomsChart* chart);
 };
 
 }  // namespace protocol_impl

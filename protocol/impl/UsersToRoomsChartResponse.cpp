@@ -2,7 +2,6 @@
 
 #include "core/prime/ToStringHelper.h"
 #include "core/serialization/ArgList.h"
-#include "core/serialization/ArgReader.h"
 #include "protocol/impl/NetworkMessageUtil.h"
 
 #include <QDebug>
@@ -22,11 +21,13 @@ ArgList UsersToRoomsChartResponse::toArgs() const {
 }
 
 UsersToRoomsChartResponse UsersToRoomsChartResponse::fromArgs(const ArgList& args) {
-  ArgReader reader(args);
-  const int requestId = reader.nextInt32();
-  const QByteArray chartBytes = reader.nextByteArray();
+  // The chart is nearly all of the message, tens of megabytes for a large company: it is read
+  // where it lies in the list instead of being copied out first.
+  int requestId = 0;
+  QByteArrayView chartBytes;
   UsersToRoomsChart chart;
-  if (reader.hasError() || (!chartBytes.isEmpty() && !NetworkMessageUtil::fromByteArray(chartBytes, &chart))) {
+  if (!args.getInt32(0, &requestId) || !args.getByteArrayView(1, &chartBytes) ||
+      (!chartBytes.isEmpty() && !NetworkMessageUtil::fromByteArray(chartBytes, &chart))) {
     qCritical().noquote() << "Wrong args:" << args.toString();
     return UsersToRoomsChartResponse();
   }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -19,7 +20,9 @@
 #include <vector>
 
 #include "config/impl/DamagedSettingsFile.h"
+#include "config/impl/QtSettingsFiles.h"
 #include "config/impl/SettingsStore.h"
+#include "support/ChildOnlyCases.h"
 #include "support/FileBytes.h"
 #include "support/FileOpenWatch.h"
 #include "support/ImmutableFlag.h"
@@ -27,6 +30,7 @@
 #include "support/UnfitFiles.h"
 
 using application_config_core_impl::DamagedSettingsFile;
+using application_config_core_impl::QtSettingsFiles;
 using application_config_core_impl::SettingsStore;
 
 namespace {
@@ -260,6 +264,167 @@ TEST(DamagedSettings, AWriteThatFailsIsToldOnceAndTheChangesStayInMemory) {
     EXPECT_EQ(readFile(path), before);
   }
   EXPECT_GE(placesTried, 1);
+}
+
+// --- The other files that Qt reads with the application's settings ---
+
+// Where Qt looks for settings is the process's own, and what it read it keeps: each case runs in a
+// child of its own, whose system folders the parent makes.
+const char* const kPlacesChild = "QUELDA_SETTINGS_PLACES_CHILD";
+const ChildOnlyCases kPlacesCases("ApplicationSettingsPlaces.*", kPlacesChild);
+
+// The application's names for a case, so that no file of another case or of the program is met.
+class OrganizationForCase {
+ public:
+  explicit OrganizationForCase(const QString& name) : m_saved(QCoreApplication::organizationName()) {
+    QCoreApplication::setOrganizationName(name);
+  }
+  ~OrganizationForCase() { QCoreApplication::setOrganizationName(m_saved); }
+
+ private:
+  const QString m_saved;
+};
+
+bool makeFolderOf(const QString& path) { return QDir().mkpath(QFileInfo(path).absolutePath()); }
+
+TEST(ApplicationSettingsPlaces, EachFileNamedIsOneThatQtReadsWithTheSettings) {
+  const OrganizationForCase organization(QStringLiteral("Quelda places read"));
+  const QStringList files = QStringList{QtSettingsFiles::applicationFile()} + QtSettingsFiles::userFallbacks() +
+                            QtSettingsFiles::systemFiles();
+  // The user's two, and two of each of the two system folders.
+  ASSERT_EQ(files.size(), 6) << files.join(' ').toStdString();
+  for (qsizetype i = 0; i < files.size(); ++i) {
+    ASSERT_TRUE(makeFolderOf(files.at(i)));
+    ASSERT_TRUE(writeFile(files.at(i), QStringLiteral("[read]\nfile%1=%1\n").arg(i).toUtf8()));
+  }
+  QSettings settings;
+  EXPECT_EQ(settings.fileName(), files.constFirst());
+  for (qsizetype i = 0; i < files.size(); ++i)
+    EXPECT_EQ(settings.value(QStringLiteral("read/file%1").arg(i)).toInt(), i) << files.at(i).toStdString();
+}
+
+TEST(ApplicationSettingsPlaces, WhatIsUnfitThereIsSetAsideBeforeAnySettingsObjectOpensIt) {
+  int round = 0;
+  for (const int place : {0, 1, 2, 3, 4}) {
+    for (const test_support::UnfitFile& unfit : test_support::noRegularFiles()) {
+      const OrganizationForCase organization(QStringLiteral("Quelda places %1").arg(++round));
+      const QStringList places = QtSettingsFiles::userFallbacks() + QtSettingsFiles::systemFiles();
+      ASSERT_EQ(places.size(), 5);
+      const QString path = places.at(place);
+      SCOPED_TRACE(path.toStdString() + ", " + unfit.label);
+      ASSERT_TRUE(makeFolderOf(path));
+      ASSERT_TRUE(unfit.make(path));
+      LogCapture log;
+      SettingsStore store;
+      ASSERT_EQ(store.unfitFiles().size(), 1);
+      const UnfitSettingsFile& found = store.unfitFiles().constFirst();
+      EXPECT_EQ(found.path, path);
+      EXPECT_TRUE(QRegularExpression("^" + QRegularExpression::escape(path) + "\\.damaged-\\d{8}-\\d{6}(-\\d+)?$")
+                      .match(found.setAsidePath)
+                      .hasMatch())
+          << found.setAsidePath.toStdString();
+      EXPECT_TRUE(unfit.isKept(found.setAsidePath));
+      EXPECT_TRUE(log.contains(QtWarningMsg, "set aside"));
+      EXPECT_EQ(store.setAsideFilePath(), QString()) << "the settings file itself is sound";
+      // Every settings object of the application opens the files from here on.
+      QSettings settings;
+      EXPECT_EQ(settings.allKeys(), QStringList());
+      store.settings().setValue("common_configs/general/m_languageCode", "de");
+      store.scheduleWrite();
+      store.flush();
+      EXPECT_FALSE(store.hasWriteFailed());
+      EXPECT_EQ(keysOnDisk(store.fileName()), QStringList{"common_configs/general/m_languageCode"});
+    }
+  }
+}
+
+// Qt reads a scope's files from their folders, all or none: a system file that stays where it is
+// leaves the system's settings unread, and the user's are read and written as ever.
+TEST(ApplicationSettingsPlaces, ASystemFileThatCannotBeMovedAwayIsLeftUnread) {
+  const OrganizationForCase organization(QStringLiteral("Quelda places system"));
+  const QString path = QtSettingsFiles::systemFiles().constLast();
+  ASSERT_TRUE(makeFolderOf(path));
+  ASSERT_TRUE(test_support::makeFifo(path));
+  const test_support::ImmutableFlag flag(QFileInfo(path).absolutePath());
+  if (!flag.isSet()) {
+    std::printf("Not tried here, the file system refuses the immutable flag\n");
+    return;
+  }
+  ASSERT_TRUE(makeFolderOf(QtSettingsFiles::applicationFile()));
+  ASSERT_TRUE(writeFile(QtSettingsFiles::applicationFile(), "[profile]\nwork\\isActive=true\n"));
+  LogCapture log;
+  SettingsStore store;
+  EXPECT_EQ(store.unfitFiles(), QList<UnfitSettingsFile>({{path, QString()}}));
+  EXPECT_TRUE(log.contains(QtCriticalMsg, "left unread"));
+  QSettings settings;
+  EXPECT_EQ(settings.allKeys(), QStringList{"profile/work/isActive"});
+  store.settings().setValue("common_configs/general/m_languageCode", "de");
+  store.scheduleWrite();
+  store.flush();
+  EXPECT_FALSE(store.hasWriteFailed());
+  EXPECT_EQ(keysOnDisk(store.fileName()),
+            QStringList({"common_configs/general/m_languageCode", "profile/work/isActive"}));
+  EXPECT_TRUE(test_support::isFifo(path));
+}
+
+// The settings file cannot be read, nor anything written in its folder: the settings start from
+// nothing in memory, shared by every settings object of the application, and are never written.
+TEST(ApplicationSettingsPlaces, ASettingsFileThatCannotBeMovedAwayIsLeftUnreadAndTheSettingsStayInMemory) {
+  const OrganizationForCase organization(QStringLiteral("Quelda places own"));
+  const QString path = QtSettingsFiles::applicationFile();
+  ASSERT_TRUE(makeFolderOf(path));
+  ASSERT_TRUE(test_support::makeFifo(path));
+  const test_support::ImmutableFlag flag(QFileInfo(path).absolutePath());
+  if (!flag.isSet()) {
+    std::printf("Not tried here, the file system refuses the immutable flag\n");
+    return;
+  }
+  LogCapture log;
+  SettingsStore store;
+  EXPECT_EQ(store.unfitFiles(), QList<UnfitSettingsFile>({{path, QString()}}));
+  EXPECT_EQ(store.setAsideFilePath(), QString());
+  EXPECT_EQ(store.fileName(), path);
+  EXPECT_TRUE(store.hasWriteFailed()) << "told from the start";
+  EXPECT_TRUE(log.contains(QtCriticalMsg, "kept in memory only"));
+  int told = 0;
+  store.setWriteFailureHandler([&told] { ++told; });
+  store.settings().setValue("common_configs/general/m_languageCode", "de");
+  EXPECT_EQ(QSettings().value("common_configs/general/m_languageCode").toString(), "de");
+  store.scheduleWrite();
+  store.flush();
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(told, 0);
+  EXPECT_TRUE(test_support::isFifo(path));
+}
+
+// Qt tells a fault of any file it read with the settings as the settings' own: the settings file is
+// judged by itself.
+TEST(ApplicationSettingsPlaces, AnotherFileThatIsNoSettingsFileLeavesTheSettingsFileInPlace) {
+  const OrganizationForCase organization(QStringLiteral("Quelda places garbage"));
+  const QString path = QtSettingsFiles::applicationFile();
+  ASSERT_TRUE(makeFolderOf(path));
+  ASSERT_TRUE(writeFile(path, "[profile]\nwork\\isActive=true\n"));
+  const QString other = QtSettingsFiles::userFallbacks().constFirst();
+  ASSERT_TRUE(writeFile(other, "[profile]\nwork\\isActive=false\nnot a setting\n"));
+  SettingsStore store;
+  EXPECT_EQ(store.setAsideFilePath(), QString());
+  EXPECT_EQ(store.settings().value("profile/work/isActive").toString(), "true");
+  EXPECT_EQ(readFile(path), "[profile]\nwork\\isActive=true\n");
+}
+
+TEST(DamagedSettings, TheOtherFilesOfTheApplicationsSettingsAreCheckedBeforeAnyIsOpened) {
+  for (const char* name : {"EachFileNamedIsOneThatQtReadsWithTheSettings",
+                           "WhatIsUnfitThereIsSetAsideBeforeAnySettingsObjectOpensIt",
+                           "AnotherFileThatIsNoSettingsFileLeavesTheSettingsFileInPlace",
+                           "ASystemFileThatCannotBeMovedAwayIsLeftUnread",
+                           "ASettingsFileThatCannotBeMovedAwayIsLeftUnreadAndTheSettingsStayInMemory"}) {
+    SCOPED_TRACE(name);
+    QTemporaryDir system;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), system.filePath("first") + ':' + system.filePath("second"));
+    expectChildCasesPass(kPlacesChild, QStringLiteral("ApplicationSettingsPlaces.") + QLatin1String(name),
+                         environment);
+  }
 }
 
 }  // namespace

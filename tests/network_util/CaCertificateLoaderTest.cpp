@@ -2,7 +2,9 @@
 #include "network_util/impl/OrderedSet.h"
 #include "network_util/impl/Resources.h"
 
+#include "support/ChildOnlyCases.h"
 #include "support/LogCapture.h"
+#include "support/LogLineThread.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,8 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
 #include <QThreadPool>
 
 namespace {
@@ -194,4 +198,49 @@ TEST_F(CaCertificateLoaderTest, EnsuringWaitsForTheBackgroundLoadAndLoadsOnce) {
   int loads = 0;
   for (const QString& line : log.messages()) loads += line.endsWith(loadedLine) ? 1 : 0;
   EXPECT_EQ(loads, 1);
+}
+
+namespace {
+
+const char* const kFreshProcessChild = "QUELDA_CA_CERTIFICATES_FRESH_CHILD";
+const ChildOnlyCases kFreshProcessCases("CaCertificatesInAFreshProcess.*", kFreshProcessChild);
+
+}  // namespace
+
+// Nothing has read the authorities in the child yet, as early in a run: work that needs them waits
+// on its own thread's loop while a pool thread reads them, then runs there, and only while its
+// context lives. Once they are in, such work runs at once.
+TEST(CaCertificatesInAFreshProcess, WorkThatNeedsThemRunsOnItsThreadOnceAPoolThreadHasReadThem) {
+  ASSERT_FALSE(CaCertificateLoader::areExtraCaCertificatesLoaded());
+  LogLineThread loaded(QStringLiteral(" ca-certificates are currently in the default SSL configuration."));
+  QObject context;
+  auto* goneMeanwhile = new QObject;
+  bool hasGoneRun = false;
+  int runs = 0;
+  bool wereLoaded = false;
+  QThread* ranOn = nullptr;
+  CaCertificateLoader::whenExtraCaCertificatesLoaded(goneMeanwhile, [&hasGoneRun] { hasGoneRun = true; });
+  CaCertificateLoader::whenExtraCaCertificatesLoaded(&context, [&] {
+    ++runs;
+    wereLoaded = CaCertificateLoader::areExtraCaCertificatesLoaded();
+    ranOn = QThread::currentThread();
+  });
+  EXPECT_EQ(runs, 0) << "the caller's thread did not wait";
+  delete goneMeanwhile;
+  ASSERT_TRUE(QTest::qWaitFor([&runs] { return runs > 0; }, 10'000));
+  QThreadPool::globalInstance()->waitForDone();
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(runs, 1);
+  EXPECT_TRUE(wereLoaded);
+  EXPECT_EQ(ranOn, QThread::currentThread());
+  EXPECT_FALSE(hasGoneRun);
+  EXPECT_EQ(loaded.wasOnTheApplicationsThread(), std::optional<bool>(false));
+
+  bool ranAtOnce = false;
+  CaCertificateLoader::whenExtraCaCertificatesLoaded(&context, [&ranAtOnce] { ranAtOnce = true; });
+  EXPECT_TRUE(ranAtOnce);
+}
+
+TEST(CaCertificateLoaderFreshProcess, CasesPassInAChildThatHasReadNothing) {
+  expectChildCasesPass(kFreshProcessChild, QStringLiteral("CaCertificatesInAFreshProcess.*"));
 }

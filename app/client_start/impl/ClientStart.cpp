@@ -155,7 +155,9 @@ void prepareProcess() {
 
   wireViews();
   if (const auto& setEmoticonsSource = ShellPlugins::instance().setEmoticonsSource) setEmoticonsSource(1);
-  // Sharing between OpenGL contexts is switched on once the first window is drawn (ClientApplication).
+  // Before the application object, which then makes the context that every later one shares its
+  // textures with: a video view keeps them when it moves to another window.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
 std::optional<int> startApplication(ClientApplication& app) {

@@ -62,12 +62,8 @@ UpdateCheckerImpl* UpdateCheckerImpl::instance(AppContext* ctx) {
   return checker;
 }
 
-const QSslConfiguration& UpdateCheckerImpl::sslConfiguration() const {
-  if (!m_sslConfiguration) {
-    CaCertificateLoader::ensureExtraCaCertificatesLoaded();
-    m_sslConfiguration = QSslConfiguration::defaultConfiguration();
-  }
-  return *m_sslConfiguration;
+QSslConfiguration UpdateCheckerImpl::sslConfiguration() const {
+  return m_sslConfiguration ? *m_sslConfiguration : QSslConfiguration::defaultConfiguration();
 }
 
 QAction* UpdateCheckerImpl::checkForUpdatesAction() { return m_checkForUpdatesAction; }
@@ -99,6 +95,7 @@ void UpdateCheckerImpl::getAvailableApplicationVersion() {
   const UpdateCheckerConfig& config = UpdateCheckerConfig::getFrom(ApplicationConfig::global());
   const QUrl url = config.versionUrl();
   releasePendingReply();
+  const quint64 ask = ++m_lastAsk;
   if (!url.isValid()) {
     if (config.m_webSite.isEmpty()) {
       qInfo().noquote() << "No update site is set: the available application version is not checked";
@@ -107,6 +104,14 @@ void UpdateCheckerImpl::getAvailableApplicationVersion() {
     QMetaObject::invokeMethod(this, &UpdateCheckerImpl::error, Qt::QueuedConnection);
     return;
   }
+  // The request goes out once the application's authorities are in the default configuration;
+  // they are read on a pool thread, never on the window's. Only the latest ask is sent.
+  CaCertificateLoader::whenExtraCaCertificatesLoaded(this, [this, url, ask] {
+    if (ask == m_lastAsk) sendVersionRequest(url);
+  });
+}
+
+void UpdateCheckerImpl::sendVersionRequest(const QUrl& url) {
   QNetworkRequest request(url);
   request.setSslConfiguration(sslConfiguration());
   QNetworkReply* reply = m_networkAccessManager->get(request);

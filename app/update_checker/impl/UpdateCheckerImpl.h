@@ -2,6 +2,7 @@
 #include <QPointer>
 #include <QSslConfiguration>
 #include <QTimer>
+#include <QUrl>
 
 #include <optional>
 
@@ -41,9 +42,10 @@ class UpdateCheckerImpl : public UpdateChecker {
   // The hourly timer of the background check.
   QTimer* backgroundTimer() { return &m_timer; }
   // Every request goes out with this configuration, which verifies the site's certificate
-  // against the system's authorities; whoever adds an authority adds it here. Until it is asked
-  // for it is the process's default one, taken with the application's authorities loaded.
-  const QSslConfiguration& sslConfiguration() const;
+  // against the system's authorities; whoever adds an authority adds it here. Until one is set it
+  // is the process's default one, which a request takes once the application's authorities are
+  // loaded into it.
+  QSslConfiguration sslConfiguration() const;
   void setSslConfiguration(const QSslConfiguration& configuration) { m_sslConfiguration = configuration; }
 
  signals:
@@ -52,6 +54,7 @@ class UpdateCheckerImpl : public UpdateChecker {
 
  private:
   void onBackgroundTimer();
+  void sendVersionRequest(const QUrl& url);
   void onHttpFinished(QNetworkReply* reply);
   void onVersionText(const QByteArray& body);
   void onConfigUpdated(const ConfigUpdatedEvent& event);
@@ -63,7 +66,9 @@ class UpdateCheckerImpl : public UpdateChecker {
   QPointer<QNetworkReply> m_pendingReply;
   QTimer m_timer;
   CheckForUpdatesAction* m_checkForUpdatesAction;
-  mutable std::optional<QSslConfiguration> m_sslConfiguration;
+  std::optional<QSslConfiguration> m_sslConfiguration;
+  // Counts the asks for the version; an ask waiting for the authorities goes out only as the latest.
+  quint64 m_lastAsk = 0;
 };
 
 }  // namespace update_checker_impl

@@ -172,13 +172,16 @@ bool FileUtil::isUnfitToOpen(const QString& path, qint64 maxBytes) {
   return !info.isFile() || info.size() > maxBytes;
 }
 
-bool FileUtil::setAsideWhatIsUnfitToOpen(const QString& path, qint64 maxBytes, const QDateTime& when) {
+bool FileUtil::setAsideWhatIsUnfitToOpen(const QString& path, qint64 maxBytes, const QDateTime& when,
+                                         QString* setAsidePath) {
   if (!isUnfitToOpen(path, maxBytes))
     return true;
   const QString target = damagedSetAsidePath(path, when);
   // QDir renames whatever stands there, a dangling link too.
   if (QDir().rename(path, target)) {
     qWarning() << "What stood in the place of a file, unfit to open, is set aside:" << path << "->" << target;
+    if (setAsidePath)
+      *setAsidePath = target;
     return true;
   }
   qCritical() << "Cannot set aside what stands in the place of a file, unfit to open:" << path << "->" << target;

@@ -4,7 +4,10 @@
 #include <QTest>
 
 #include "UpdateCheckerTestSupport.h"
+#include "network_util/CaCertificateLoader.h"
+#include "support/ChildOnlyCases.h"
 #include "support/LogCapture.h"
+#include "support/LogLineThread.h"
 #include "support/Screenshot.h"
 #include "widgets/maction/MAction.h"
 #include "widgets/mbutton/MButton.h"
@@ -302,6 +305,35 @@ TEST_F(UpdateCheckerTest, TheAppStoreBuildNeverChecks) {
   flush();
   EXPECT_TRUE(dialogs().isEmpty());
   EXPECT_TRUE(site.requests.isEmpty());
+}
+
+const char* const kFreshProcessChild = "QUELDA_UPDATE_CHECKER_FRESH_CHILD";
+const ChildOnlyCases kFreshProcessCases("UpdateCheckerInAFreshProcess.*", kFreshProcessChild);
+
+class UpdateCheckerInAFreshProcess : public UpdateCheckerTest {};
+
+// Nothing has read the certificate authorities in the child yet, as early in a run: the first check
+// leaves their reading to a pool thread while the window's thread goes on, and asks once they are
+// in, only the latest of the asks made meanwhile.
+TEST_F(UpdateCheckerInAFreshProcess, TheFirstCheckReadsTheAuthoritiesOffTheWindowsThread) {
+  ASSERT_FALSE(CaCertificateLoader::areExtraCaCertificatesLoaded());
+  LogLineThread loaded(QStringLiteral(" ca-certificates are currently in the default SSL configuration."));
+  site.serve(kVersionPath, "4.2.10");
+  saveSettings(site.address());
+  UpdateCheckerImpl* checker = makeChecker();
+  QSignalSpy received(checker, &UpdateCheckerImpl::latestAppVersionReceived);
+  checker->getAvailableApplicationVersion();
+  checker->getAvailableApplicationVersion();
+  ASSERT_TRUE(received.wait(kWaitMs));
+  flush();
+  EXPECT_EQ(received.count(), 1);
+  EXPECT_EQ(site.requests, QStringList{kVersionPath});
+  EXPECT_TRUE(CaCertificateLoader::areExtraCaCertificatesLoaded());
+  EXPECT_EQ(loaded.wasOnTheApplicationsThread(), std::optional<bool>(false));
+}
+
+TEST(UpdateCheckerFreshProcess, CasesPassInAChildThatHasReadNothing) {
+  expectChildCasesPass(kFreshProcessChild, QStringLiteral("UpdateCheckerInAFreshProcess.*"));
 }
 
 }  // namespace update_checker_test

@@ -425,6 +425,27 @@ TEST(ArgList, ParsingSharesTheInputBytes) {
   EXPECT_EQ(list.data().constData(), bytes.constData());
 }
 
+// Read where it lies, a payload of megabytes costs no copy; another type or a bad index reads
+// nothing.
+TEST(ArgList, AByteArrayViewIsThePayloadWhereItLiesInTheList) {
+  ArgList list;
+  list.appendInt32(7);
+  list.appendByteArray(hex("01FF00"));
+  list.appendByteArray(QByteArray());
+  QByteArrayView view;
+  ASSERT_TRUE(list.getByteArrayView(1, &view));
+  EXPECT_EQ(view.toByteArray(), hex("01FF00"));
+  EXPECT_EQ(view.data(), list.data().constData() + 5 + 5) << "after the Int32 element and the payload's header";
+  ASSERT_TRUE(list.getByteArrayView(2, &view));
+  EXPECT_TRUE(view.isEmpty());
+  const QByteArrayView kept = QByteArrayView("kept");
+  view = kept;
+  for (long long index : {0LL, 3LL, -1LL}) {
+    EXPECT_FALSE(list.getByteArrayView(index, &view)) << index;
+    EXPECT_EQ(view.data(), kept.data()) << index;
+  }
+}
+
 // Lists of a few elements and of many, on both sides of the count whose positions the parse
 // keeps from its validating walk: every element reads back at its index, every prefix that ends
 // at an element boundary parses to the elements before it, and every other prefix is refused.

@@ -58,6 +58,28 @@ TEST(DamagedSettingsClient, WhatCouldNotBeReadIsSetAsideAndToldOnce) {
   EXPECT_FALSE(ApplicationConfig::hasSettingsWriteFailed()) << "the new file takes the place";
 }
 
+// Whatever the start found unfit to open among the files the settings read, the window came up: it
+// is told once, in one box, each file by its name and where it went, and, when the settings had to
+// be kept in memory, that they are not saved.
+TEST(DamagedSettingsClient, WhatWasUnfitToOpenIsToldOnceInOneBox) {
+  shell_test::ShownNotices notices(QStringLiteral("SettingsNotice"));
+  MainWindow* window = waitForMainWindow();
+  ASSERT_NE(window, nullptr);
+  const QList<UnfitSettingsFile> unfit = ApplicationConfig::unfitSettingsFiles();
+  ASSERT_FALSE(unfit.isEmpty());
+  ASSERT_TRUE(waitUntil([&] { return notices.count() > 0; }));
+  QMessageBox* notice = notices.shown().constFirst();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->parentWidget(), window);
+  for (const UnfitSettingsFile& file : unfit)
+    EXPECT_TRUE(notice->text().contains(SettingsNotice::unfitFileText(file))) << file.path.toStdString();
+  const QString notWritten = SettingsNotice::notWrittenText(ApplicationConfig::settingsFilePath());
+  EXPECT_EQ(notice->text().contains(notWritten), ApplicationConfig::hasSettingsWriteFailed());
+  changeTheServerOfTheFirstProfile(QStringLiteral("chat.example.com"));
+  shell_test::nextTurns();
+  EXPECT_EQ(notices.count(), 1) << "told once";
+}
+
 TEST(DamagedSettingsClient, WhatCannotBeWrittenIsToldOnce) {
   shell_test::ShownNotices notices(QStringLiteral("SettingsNotice"));
   MainWindow* window = waitForMainWindow();

@@ -12,7 +12,10 @@
 #include <memory>
 
 #include "LocalHttpServer.h"
+#include "network_util/CaCertificateLoader.h"
+#include "support/ChildOnlyCases.h"
 #include "support/LogCapture.h"
+#include "support/LogLineThread.h"
 #include "views/web_resources/WebResourceCache.h"
 #include "views/web_resources/impl/WebResourceCacheImpl.h"
 #include "views/web_resources/impl/WebResourceDownloader.h"
@@ -248,6 +251,29 @@ TEST_F(WebResourceCacheTest, TheClientsCacheHoldsAFewLargestDownloadsAtMost) {
   }
   EXPECT_TRUE(impl->isLoaded(server.url(QStringLiteral("/large3"))));
   EXPECT_FALSE(impl->isLoaded(server.url(QStringLiteral("/large0"))));
+}
+
+const char* const kFreshProcessChild = "QUELDA_WEB_RESOURCES_FRESH_CHILD";
+const ChildOnlyCases kFreshProcessCases("WebResourceCacheInAFreshProcess.*", kFreshProcessChild);
+
+class WebResourceCacheInAFreshProcess : public WebResourceCacheTest {};
+
+// Nothing has read the certificate authorities in the child yet, as early in a run: the first
+// download leaves their reading to a pool thread while the window's thread goes on.
+TEST_F(WebResourceCacheInAFreshProcess, TheFirstDownloadReadsTheAuthoritiesOffTheWindowsThread) {
+  ASSERT_FALSE(CaCertificateLoader::areExtraCaCertificatesLoaded());
+  LogLineThread authorities(QStringLiteral(" ca-certificates are currently in the default SSL configuration."));
+  server.answer("/first.png", LocalHttpServer::ok("FIRST"));
+  QObject needy;
+  EXPECT_TRUE(cache->fetchWebResource(server.url(QStringLiteral("/first.png")), &needy).isEmpty());
+  ASSERT_TRUE(waitLoaded());
+  EXPECT_EQ(dataOf(0), QByteArray("FIRST"));
+  EXPECT_TRUE(CaCertificateLoader::areExtraCaCertificatesLoaded());
+  EXPECT_EQ(authorities.wasOnTheApplicationsThread(), std::optional<bool>(false));
+}
+
+TEST(WebResourceCacheFreshProcess, CasesPassInAChildThatHasReadNothing) {
+  expectChildCasesPass(kFreshProcessChild, QStringLiteral("WebResourceCacheInAFreshProcess.*"));
 }
 
 }  // namespace web_resources_test

@@ -45,9 +45,18 @@ void WebResourceDownloader::start() {
     QMetaObject::invokeMethod(this, &WebResourceDownloader::finish, Qt::QueuedConnection);
     return;
   }
+  m_timeout = new QTimer(this);
+  m_timeout->setSingleShot(true);
+  m_timeout->setInterval(TransferTimeoutMillis);
+  connect(m_timeout, &QTimer::timeout, this, &WebResourceDownloader::onTransferTimeout);
+  m_timeout->start();
   // The request takes the default TLS configuration, which trusts the application's authorities
-  // only once they are loaded.
-  CaCertificateLoader::ensureExtraCaCertificatesLoaded();
+  // only once they are loaded: on a pool thread, never on the window's.
+  CaCertificateLoader::whenExtraCaCertificatesLoaded(this, [this] { sendRequest(); });
+}
+
+void WebResourceDownloader::sendRequest() {
+  if (m_finished) return;
   QNetworkRequest request(m_url);
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
   request.setMaximumRedirectsAllowed(MaxRedirects);
@@ -59,11 +68,6 @@ void WebResourceDownloader::start() {
   connect(m_reply, &QNetworkReply::redirected, this, &WebResourceDownloader::onRedirected);
   connect(m_reply, &QNetworkReply::metaDataChanged, this, &WebResourceDownloader::onMetaDataChanged);
   connect(m_reply, &QNetworkReply::readyRead, this, &WebResourceDownloader::onReadyRead);
-  m_timeout = new QTimer(this);
-  m_timeout->setSingleShot(true);
-  m_timeout->setInterval(TransferTimeoutMillis);
-  connect(m_timeout, &QTimer::timeout, this, &WebResourceDownloader::onTransferTimeout);
-  m_timeout->start();
 }
 
 void WebResourceDownloader::onRedirected(const QUrl& target) {

@@ -46,6 +46,7 @@ class WebResourceDownloader : public QObject {
   void onResourceNeedyDestroyed(QObject* resourceNeedy);
 
  private:
+  void sendRequest();
   void onRedirected(const QUrl& target);
   void onMetaDataChanged();
   void onReadyRead();
