@@ -22,6 +22,8 @@ class ManualTime {
 
   // Sets the clock without serving timers (a clock that jumps, or a reading between ticks).
   void jump(qint64 millis) { m_clock.advance(millis); }
+  // The wall clock set to another time, as a user or a time service does; no time passes.
+  void setWallClock(qint64 utcMillis) { m_clock.set(utcMillis); }
 
  private:
   ManualUtcClock m_clock;
