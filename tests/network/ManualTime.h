@@ -2,6 +2,7 @@
 // Moves the clock of the coalesced timers of the calling thread without waiting: every step
 // advances the manual clock by one master tick and serves the thread's timer schedule.
 #include "core/time/GreenTimerContext.h"
+#include "core/time/MonotonicClock.h"
 #include "core/time/UtcClock.h"
 
 class ManualTime {
@@ -9,6 +10,7 @@ class ManualTime {
   explicit ManualTime(qint64 startUtcMillis = 1'700'000'000'000LL) : m_clock(startUtcMillis) {}
 
   qint64 now() const { return m_clock.now(); }
+  static qint64 monotonicNow() { return MonotonicClock::nowMillis(); }
 
   // Advances in steps of one master tick, so timers fire at the tick they would fire at in real time.
   void advance(qint64 millis) {
