@@ -38,6 +38,7 @@ class UserChanel : public QObject {
   const int m_channelId;
   const long long m_userId;
   avp_jitter_buffer::JitterBuffer m_jitterBuffer;
+  // Monotonic: a change of the wall clock neither ends a talking channel nor keeps a silent one.
   qint64 m_lastActivityTime = 0;
 };
 
