@@ -433,7 +433,7 @@ TEST_F(VideoHandlerClockTest, PicturesOfOneMillisecondNeverMakeTheServiceSpin) {
   EXPECT_EQ(averager.nextServiceDelayMillis(), 1);
 }
 
-TEST_F(VideoHandlerClockTest, APlainHandlerEndsTenSecondsAfterItsLastEventAndNullEventsClearThePicture) {
+TEST_F(VideoHandlerClockTest, APlainHandlerEndsTenSecondsAfterItsLastEventWhateverTheEvent) {
   QPointer<VideoFrameEventHandler> handler = new VideoFrameEventHandler(client.model.get(), kBob, nullptr);
   LogCapture log;
   handler->handle(VideoFrameEvent(kBob, QueldaVideoFrame(VideoCodingFormat::Undefined, "x", 0, true, 1, 0, 0,
