@@ -7,12 +7,13 @@ class RequestInfo {
  public:
   // The null value: id 0, time 0.
   RequestInfo() = default;
-  // Takes the current time of the clock seam.
+  // Takes the current time of the monotonic clock.
   explicit RequestInfo(int requestId);
 
   bool isNull() const { return m_isNull; }
   int requestId() const { return m_requestId; }
-  // UTC milliseconds since the epoch at construction.
+  // Monotonic milliseconds at construction: what the window measures with it are the spacing and
+  // the age of its requests, which a change of the wall clock must not alter.
   qint64 time() const { return m_time; }
 
  private:

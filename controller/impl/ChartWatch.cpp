@@ -3,7 +3,7 @@
 #include <QDebug>
 
 #include "core/time/GreenTimer.h"
-#include "core/time/UtcClock.h"
+#include "core/time/MonotonicClock.h"
 #include "network/Network.h"
 #include "network/NetworkState.h"
 #include "protocol/NetworkMessage.h"
@@ -45,7 +45,7 @@ void ChartWatch::onLoggedIn() { m_mayAskAgain = true; }
 
 void ChartWatch::onChangeAnnounced() {
   if (m_obstacle != Controller::ChartObstacle::None &&
-      UtcClock::nowMillis() - m_standingSinceMillis >= AskAgainAfterMillis)
+      MonotonicClock::nowMillis() - m_standingSinceMillis >= AskAgainAfterMillis)
     m_mayAskAgain = true;
 }
 
@@ -76,7 +76,7 @@ void ChartWatch::onAnswerTimeout() {
 void ChartWatch::stand(Controller::ChartObstacle obstacle) {
   m_answerTimer->stop();
   m_mayAskAgain = false;
-  m_standingSinceMillis = UtcClock::nowMillis();
+  m_standingSinceMillis = MonotonicClock::nowMillis();
   const bool isChanged = obstacle != m_obstacle;
   m_obstacle = obstacle;
   // In place before whoever waits gives up and its cycle moves on.

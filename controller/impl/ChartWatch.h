@@ -67,6 +67,7 @@ class ChartWatch : public QObject {
   Controller::ChartObstacle m_obstacle = Controller::ChartObstacle::None;
   // While an obstacle stands: something has changed that lets one request through.
   bool m_mayAskAgain = false;
+  // Monotonic: how long the obstacle has stood is time that passed, whatever the wall clock shows.
   qint64 m_standingSinceMillis = 0;
 };
 

@@ -2,7 +2,7 @@
 
 #include "controller/impl/VideoFrameSpacingAverager.h"
 #include "core/time/GreenTimer.h"
-#include "core/time/UtcClock.h"
+#include "core/time/MonotonicClock.h"
 #include "media/video/EncodedVideoFrame.h"
 #include "media/video/VideoFrame.h"
 #include "media/video/VideoStreamDecoder.h"
@@ -20,7 +20,7 @@ VideoDecoderStreamHandler::VideoDecoderStreamHandler(QMap<qint64, VideoDecoderSt
       m_userId(userId),
       m_decoder(VideoStreamDecoder::createImpl(this)),
       m_expiryTimer(new GreenTimer(this)),
-      m_lastDecodedUtcMillis(UtcClock::nowMillis()),
+      m_lastDecodedMillis(MonotonicClock::nowMillis()),
       m_averager(new VideoFrameSpacingAverager(this)) {
   // The decoder emits from its worker thread: pictures arrive here queued.
   connect(m_decoder, &VideoStreamDecoder::frameDecoded, this, &VideoDecoderStreamHandler::onFrameDecoded);
@@ -35,15 +35,12 @@ VideoDecoderStreamHandler::VideoDecoderStreamHandler(QMap<qint64, VideoDecoderSt
 void VideoDecoderStreamHandler::decodeFrame(const EncodedVideoFrame& frame) { m_decoder->enqueueEncodedData(frame); }
 
 void VideoDecoderStreamHandler::onFrameDecoded(const VideoFrame& videoFrame) {
-  m_lastDecodedUtcMillis = UtcClock::nowMillis();
+  m_lastDecodedMillis = MonotonicClock::nowMillis();
   m_averager->onVideoFrame(videoFrame.frameImage());
 }
 
 void VideoDecoderStreamHandler::deleteIfExpired() {
-  const qint64 now = UtcClock::nowMillis();
-  // A clock set back counts as a fresh start rather than keeping the handler for ever.
-  if (now < m_lastDecodedUtcMillis) m_lastDecodedUtcMillis = now;
-  if (now - m_lastDecodedUtcMillis <= ExpiryMillis) return;
+  if (MonotonicClock::nowMillis() - m_lastDecodedMillis <= ExpiryMillis) return;
   m_expiryTimer->stop();
   m_decoder->stop();
   // Only this handler's own entry: a newer handler of the same user stays.

@@ -40,9 +40,9 @@ class VideoDecoderStreamHandler : public QObject {
   qint64 m_userId;
   VideoStreamDecoder* m_decoder;
   GreenTimer* m_expiryTimer;
-  // UTC ms of the last decoded picture (or of construction); read through the shared clock so
-  // that expiry can be driven in tests.
-  qint64 m_lastDecodedUtcMillis;
+  // Monotonic ms of the last decoded picture (or of construction): a change of the wall clock
+  // neither ends the stream early nor keeps it longer.
+  qint64 m_lastDecodedMillis;
   VideoFrameSpacingAverager* m_averager;
 };
 

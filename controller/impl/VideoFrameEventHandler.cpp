@@ -28,13 +28,8 @@ VideoFrameEventHandler::VideoFrameEventHandler(Model* model, qint64 userId, QObj
 
 void VideoFrameEventHandler::handle(const VideoFrameEvent& event) {
   m_expiryTimer->start(ExpiryMillis);
-  CUser* user = m_model->userPool()->getOrCreateKnownCUser(event.senderUserId());
   const QueldaVideoFrame& frame = event.videoFrame();
-  // An event without a frame (unreadable or empty frame bytes) ends the picture.
-  if (event.isNull() || frame.isNull()) {
-    if (user) user->setVideoFrame(QImage());
-    return;
-  }
+  // Empty frame bytes give a frame of no coding format, which is dropped like any unknown one.
   const int format = int(frame.videoCodingFormat().value());
   if (format < 1 || format > 4) {
     qWarning().noquote() << "Unsupported codec: " + QString::number(format);

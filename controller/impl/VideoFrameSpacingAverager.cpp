@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/time/UtcClock.h"
+#include "core/time/MonotonicClock.h"
 
 namespace controller_impl {
 
 VideoFrameSpacingAverager::VideoFrameSpacingAverager(QObject* parent) : QObject(parent) { onService(); }
 
 void VideoFrameSpacingAverager::onVideoFrame(const QImage& picture) {
-  m_arrivalTimes.append(UtcClock::nowMillis());
+  m_arrivalTimes.append(MonotonicClock::nowMillis());
   while (m_arrivalTimes.size() > MaxArrivalTimes) m_arrivalTimes.removeFirst();
   m_pictureQueue.append(picture);
   while (m_pictureQueue.size() > MaxQueuedPictures) m_pictureQueue.removeFirst();
@@ -27,8 +27,7 @@ double VideoFrameSpacingAverager::averageIntervalInMillis() const {
 int VideoFrameSpacingAverager::nextServiceDelayMillis() const {
   const double interval = averageIntervalInMillis();
   const long delay = std::lround(interval - 0.05 * interval * double(m_pictureQueue.size()));
-  // Pictures that arrived within one millisecond (or a clock set back) must not make the
-  // service spin without pause, nor stop it with a negative wait.
+  // Pictures that arrived within one millisecond must not make the service spin without pause.
   return int(std::max(1L, delay));
 }
 

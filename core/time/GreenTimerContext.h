@@ -19,11 +19,13 @@ class GreenTimerContext : public QObject {
   // Returns whether the watch on the timer's destruction was still connected.
   bool cancelKick(GreenTimer* timer);
   bool contains(const GreenTimer* timer) const;
+  // The due time on the monotonic clock (MonotonicClock.h), or -1.
   qint64 shotUtcInMillis(const GreenTimer* timer) const;
   int scheduledCount() const { return int(m_schedule.size()); }
 
   // One master tick: kicks every timer whose due time has passed. Tests call it directly
-  // together with a ManualUtcClock to move through time without waiting.
+  // together with a ManualUtcClock, whose advance() moves the monotonic clock, to move through
+  // time without waiting.
   void onService();
 
  private:

@@ -4,6 +4,8 @@
 // still refreshes about once a second.
 #include <QObject>
 
+#include <limits>
+
 class GreenTimer;
 
 class RefreshTimer : public QObject {
@@ -27,5 +29,7 @@ class RefreshTimer : public QObject {
 
  private:
   GreenTimer* m_timer = nullptr;
-  qint64 m_lastRefreshUtcMillis = 0;
+  // Monotonic milliseconds of the last refresh; before the first one, long enough ago for any
+  // request to be served at once.
+  qint64 m_lastRefreshMillis = std::numeric_limits<qint64>::min() / 2;
 };

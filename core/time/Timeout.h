@@ -1,6 +1,6 @@
 #pragma once
-// A polled deadline. The deadline may be spread randomly around the nominal time-out, so that
-// many clients started together do not all retry in the same instant.
+// A polled deadline, on the monotonic clock. The deadline may be spread randomly around the
+// nominal time-out, so that many clients started together do not all retry in the same instant.
 #include <QObject>
 
 class Timeout : public QObject {

@@ -14,7 +14,8 @@ class UtcClock {
 };
 
 // A clock that stands still until it is told to move; installs itself for its lifetime, as the
-// wall clock and as the monotonic one (MonotonicClock.h). Only one may live at a time.
+// wall clock and as the monotonic one (MonotonicClock.h), whose reading starts where the system's
+// would stand at the start time, but not below 0. Only one may live at a time.
 class ManualUtcClock {
  public:
   explicit ManualUtcClock(qint64 startUtcMillis = 1'700'000'000'000LL);

@@ -15,7 +15,8 @@ class FarEndMicrophoneInfo {
   // 0 to 1.
   double signalLevel() const { return m_signalLevel; }
   bool hasVoice() const { return m_hasVoice; }
-  // Local time of the report.
+  // Local time of the report on the monotonic clock, whatever the name says: it only tells how
+  // long ago a user was heard, which a change of the wall clock must not alter.
   qint64 localTimeStampUtcInMillis() const { return m_localTimeStampUtcInMillis; }
 
   QString toString() const;

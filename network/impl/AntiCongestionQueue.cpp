@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/time/GreenTimer.h"
-#include "core/time/UtcClock.h"
+#include "core/time/MonotonicClock.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ double AntiCongestionQueue::dataChunkLengthCorrectionFactor() const {
 }
 
 void AntiCongestionQueue::service() {
-  const qint64 now = UtcClock::nowMillis();
+  const qint64 now = MonotonicClock::nowMillis();
   for (qsizetype i = 0; i < m_requests.size();) {
     if (m_requests.at(i).time() + ExpiryAgeMillis < now) {
       m_requests.removeAt(i);

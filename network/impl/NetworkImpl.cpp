@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/prime/ApnsEnvironment.h"
-#include "core/time/UtcClock.h"
+#include "core/time/MonotonicClock.h"
 #include "media/voice_engine/VoipConfig.h"
 #include "model_types/ClientType.h"
 #include "network/AudioSetConfig.h"
@@ -202,7 +202,7 @@ void NetworkImpl::onNetworkStateChanged() {
     case NetworkState::Authenticating:
       break;
     case NetworkState::LoggedIn:
-      m_loggedInSinceMillis = UtcClock::nowMillis();
+      m_loggedInSinceMillis = MonotonicClock::nowMillis();
       break;
     case NetworkState::LoggingOut:
       if (previousState == NetworkState::LoggedIn && m_tcpConnectionThread) {
@@ -375,7 +375,7 @@ void NetworkImpl::onDisconnectedFromServer(TcpConnectionThread* thread) {
   // back-off pause. So does a session the server ended at once, however it keeps doing so.
   const bool wasLoggedInLongEnough =
       state == NetworkState::LoggedIn &&
-      UtcClock::nowMillis() - m_loggedInSinceMillis >= MinLoginLifetimeForImmediateReconnectMillis;
+      MonotonicClock::nowMillis() - m_loggedInSinceMillis >= MinLoginLifetimeForImmediateReconnectMillis;
   if (wasLoggedInLongEnough) {
     login();
   } else {

@@ -107,6 +107,7 @@ class NetworkImpl : public Network {
   QByteArray m_userSessionId;
   qint64 m_myUserId = -1;
   bool m_isCloudModeEnabled = false;
+  // On the monotonic clock: how long the session lasted decides how soon its loss is retried.
   qint64 m_loggedInSinceMillis = 0;
   QByteArray m_udpCryptKey;
   NetworkIntercomSummary m_networkIntercomSummary;

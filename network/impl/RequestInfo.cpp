@@ -1,5 +1,5 @@
 #include "network/RequestInfo.h"
 
-#include "core/time/UtcClock.h"
+#include "core/time/MonotonicClock.h"
 
-RequestInfo::RequestInfo(int requestId) : m_isNull(false), m_requestId(requestId), m_time(UtcClock::nowMillis()) {}
+RequestInfo::RequestInfo(int requestId) : m_isNull(false), m_requestId(requestId), m_time(MonotonicClock::nowMillis()) {}

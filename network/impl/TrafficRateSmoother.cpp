@@ -2,7 +2,7 @@
 
 #include <QDebug>
 
-#include "core/time/UtcClock.h"
+#include "core/time/MonotonicClock.h"
 
 namespace network_impl {
 
@@ -27,7 +27,8 @@ void TrafficRateSmoother::restartAt(qint64 slot) {
 }
 
 void TrafficRateSmoother::normalize() {
-  const qint64 t = UtcClock::nowMillis() / SlotMillis;
+  // Slots of time that passed: a change of the wall clock neither empties nor stretches the window.
+  const qint64 t = MonotonicClock::nowMillis() / SlotMillis;
   if (m_map.isEmpty()) {
     m_map.insert(t, 0);
   } else {

@@ -151,6 +151,24 @@ TEST_F(ChartObstaclePeerTest, AChartOverTheFrameLimitIsToldOnceAndAskedForAgainO
             peer->store().chartFor(kAlice).userToRoomRelations());
 }
 
+// How long ago the chart was last found out of reach is time that passed: a wall clock set a day
+// ahead does not let the next announcement ask again, and one set back does not hold it off.
+TEST_F(ChartObstaclePeerTest, AChangeOfTheWallClockDoesNotChangeWhenTheChartIsAskedForAgain) {
+  peer->setFault(PeerFault::OversizedFrameInsteadOfAnswer, NetworkMessageType::UsersToRoomsChartRequest);
+  ASSERT_TRUE(client->loginAndSync());
+  ASSERT_EQ(obstacle(), Obstacle::TooLarge);
+  ASSERT_EQ(chartRequests(), 1);
+
+  clock.set(clock.now() + 86'400'000);
+  ASSERT_NO_FATAL_FAILURE(announceAndSync());
+  EXPECT_EQ(chartRequests(), 1) << "a day ahead on the wall clock";
+
+  clock.set(clock.now() - 86'400'000 - 3'600'000);
+  ASSERT_NO_FATAL_FAILURE(passTime(Controller::ChartAskAgainAfterMillis));
+  ASSERT_NO_FATAL_FAILURE(announceAndSync());
+  EXPECT_EQ(chartRequests(), 2) << "the bound passed, the wall clock set back an hour";
+}
+
 // The server never answers the chart: the bound runs from the oldest request still unanswered, a
 // cycle that an announcement started meanwhile does not make it wait longer. The request let
 // through later is not left to nobody when an announcement ends its cycle.

@@ -352,6 +352,24 @@ TEST_F(IntercomRoutineTest, PlainFramesFollowTheRoutesWaitForAKeyFrameAndEndWith
   EXPECT_FALSE(alice->routine()->frameEventHandlers().contains(kBob));
 }
 
+// Empty frame bytes read as an event with a null frame, whose coding format is none: the frame is
+// dropped with the warning of an unknown codec, and the picture shown stays.
+TEST_F(IntercomRoutineTest, AFrameOfEmptyBytesIsDroppedAsAFrameOfNoCodec) {
+  alice->intercom(kTeamRoom)->setWatchVideoEnabled(true);
+  peer->setUserIntercomSummary(summaryOf(kBob, {}, {}, {}, {kTeamRoom}));
+  ASSERT_TRUE(waitForPeerSummary(kAlice, summaryOf(kAlice, {}, {}, {kTeamRoom}, {})));
+  const QImage shown(7, 1, QImage::Format_RGB32);
+  alice->user(kBob)->setVideoFrame(shown);
+
+  LogCapture log;
+  ASSERT_EQ(peer->sendVideoFrame(kBob, QueldaVideoFrame()), 1);
+  ASSERT_TRUE(waitUntil([&] { return log.contains(QtWarningMsg, QStringLiteral("Unsupported codec: ")); }));
+  EXPECT_EQ(log.messages(QtWarningMsg), QStringList{QStringLiteral("Unsupported codec: 0")});
+  EXPECT_EQ(alice->user(kBob)->videoFrame(), shown);
+  ASSERT_TRUE(alice->routine()->frameEventHandlers().contains(kBob));
+  EXPECT_EQ(alice->routine()->frameEventHandlers().value(kBob)->decodeThread(), nullptr);
+}
+
 // Handlers and the pacer without a server: the clock and the coalesced timers are moved by the
 // test.
 class VideoHandlerClockTest : public ::testing::Test {
@@ -415,7 +433,7 @@ TEST_F(VideoHandlerClockTest, PicturesOfOneMillisecondNeverMakeTheServiceSpin) {
   EXPECT_EQ(averager.nextServiceDelayMillis(), 1);
 }
 
-TEST_F(VideoHandlerClockTest, APlainHandlerEndsTenSecondsAfterItsLastEventAndNullEventsClearThePicture) {
+TEST_F(VideoHandlerClockTest, APlainHandlerEndsTenSecondsAfterItsLastEventWhateverTheEvent) {
   QPointer<VideoFrameEventHandler> handler = new VideoFrameEventHandler(client.model.get(), kBob, nullptr);
   LogCapture log;
   handler->handle(VideoFrameEvent(kBob, QueldaVideoFrame(VideoCodingFormat::Undefined, "x", 0, true, 1, 0, 0,
@@ -439,6 +457,47 @@ TEST_F(VideoHandlerClockTest, APlainHandlerEndsTenSecondsAfterItsLastEventAndNul
   tick(1'100);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(handler.isNull());
+}
+
+// Expiry and pacing count time that passed, whatever the wall clock shows meanwhile.
+TEST_F(VideoHandlerClockTest, AChangeOfTheWallClockNeitherEndsNorKeepsAScalableHandler) {
+  const struct {
+    const char* change;
+    qint64 byMillis;
+  } changes[] = {{"set back an hour", -3'600'000}, {"set a day ahead", 86'400'000}};
+  for (const auto& change : changes) {
+    QMap<qint64, VideoDecoderStreamHandler*> registry;
+    QPointer<VideoDecoderStreamHandler> handler =
+        new VideoDecoderStreamHandler(&registry, client.model.get(), kBob, nullptr);
+    registry.insert(kBob, handler);
+    clock.set(clock.now() + change.byMillis);
+    for (int i = 0; i < 3; ++i) {
+      tick(10'000);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      ASSERT_FALSE(handler.isNull()) << change.change << " " << i;
+    }
+    tick(10'000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(handler.isNull()) << change.change;
+    EXPECT_TRUE(registry.isEmpty()) << change.change;
+  }
+}
+
+TEST_F(VideoHandlerClockTest, AChangeOfTheWallClockDoesNotChangeThePicturesSpacing) {
+  const struct {
+    const char* change;
+    qint64 byMillis;
+  } changes[] = {{"set back an hour", -3'600'000}, {"set a day ahead", 86'400'000}};
+  for (const auto& change : changes) {
+    VideoFrameSpacingAverager averager(nullptr);
+    for (int i = 0; i < 10; ++i) {
+      averager.onVideoFrame(numbered(1));
+      clock.advance(40);
+      if (i == 4) clock.set(clock.now() + change.byMillis);
+    }
+    // Ten arrivals 40 ms apart: 360 ms over ten times.
+    EXPECT_DOUBLE_EQ(averager.averageIntervalInMillis(), 36.0) << change.change;
+  }
 }
 
 TEST_F(VideoHandlerClockTest, AScalableHandlerWithoutPicturesLeavesItsRegistryAfterThirtySeconds) {

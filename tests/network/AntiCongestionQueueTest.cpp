@@ -89,13 +89,33 @@ TEST_F(AntiCongestionQueueTest, ExpiredRequestsAreDroppedAndCloseTheWindow) {
   EXPECT_TRUE(queue.takeByRequestId(3).isNull());
 }
 
+// The spacing and the age of the requests are time that passed, whatever the wall clock shows.
+TEST_F(AntiCongestionQueueTest, AChangeOfTheWallClockChangesNeitherTheSpanNorTheAgeOfRequests) {
+  const struct {
+    const char* change;
+    qint64 byMillis;
+  } changes[] = {{"set back an hour", -3'600'000}, {"set a day ahead", 86'400'000}};
+  for (const auto& change : changes) {
+    SCOPED_TRACE(change.change);
+    AntiCongestionQueue queue;
+    appendEvery(queue, 1, 0);
+    time.setWallClock(time.now() + change.byMillis);
+    appendEvery(queue, 2, 100);
+    EXPECT_NEAR(queue.capacity(), 1.6, 1e-9) << "three requests 100 ms apart";
+    time.advance(AntiCongestionQueue::ServicePeriodMillis + 100);
+    EXPECT_EQ(queue.size(), 3) << "none is old yet";
+    time.advance(AntiCongestionQueue::ExpiryAgeMillis);
+    EXPECT_EQ(queue.size(), 0);
+  }
+}
+
 TEST_F(AntiCongestionQueueTest, TakeRemovesOnlyTheFirstEntryOfAnId) {
   AntiCongestionQueue queue;
   queue.append(RequestInfo(5));
   time.jump(10);
   queue.append(RequestInfo(5));
   const RequestInfo first = queue.takeByRequestId(5);
-  EXPECT_EQ(first.time(), time.now() - 10);
+  EXPECT_EQ(first.time(), time.monotonicNow() - 10);
   EXPECT_TRUE(queue.containsByRequestId(5));
   EXPECT_FALSE(queue.takeByRequestId(5).isNull());
   EXPECT_FALSE(queue.containsByRequestId(5));

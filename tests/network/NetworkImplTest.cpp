@@ -485,6 +485,39 @@ TEST_F(NetworkImplTest, AServerRestartIsFollowedByReconnectionAfterTheBackOff) {
   EXPECT_EQ(peer->receivedCount(NetworkMessageType::LoginRequest), 2);
 }
 
+// How long a session lasted is time that passed, whatever the wall clock shows meanwhile: a long
+// session's loss is retried at once, a short one's waits for the back-off.
+TEST_F(NetworkImplTest, AChangeOfTheWallClockDoesNotChangeHowLongASessionLasted) {
+  const struct {
+    const char* session;
+    qint64 lastedMillis;
+    qint64 wallClockChangeMillis;
+    NetworkState::Value afterTheLoss;
+  } cases[] = {
+      {"a long session with the clock set back an hour", NetworkImpl::MinLoginLifetimeForImmediateReconnectMillis + 100,
+       -3'600'000, NetworkState::Connecting},
+      {"a short session with the clock set a day ahead", 1000, 86'400'000, NetworkState::ServerUnreachable},
+  };
+  for (const auto& c : cases) {
+    if (network->networkState() != NetworkState::LoggedIn) loginAndWait();
+    advance(c.lastedMillis);
+    time.setWallClock(time.now() + c.wallClockChangeMillis);
+    states.clear();
+    for (const quint64 connectionId : peer->connectionsOfUser(kAliceId)) peer->closeConnection(connectionId);
+    // A retry at once passes through Offline to Connecting; a pause begins with ServerUnreachable.
+    const auto next = [&] {
+      for (const int state : states)
+        if (state == NetworkState::Connecting || state == NetworkState::ServerUnreachable) return state;
+      return int(NetworkState::Offline);
+    };
+    ASSERT_TRUE(waitUntil([&] { return next() != NetworkState::Offline; })) << c.session;
+    EXPECT_EQ(next(), c.afterTheLoss) << c.session;
+    if (c.afterTheLoss == NetworkState::Connecting) {
+      ASSERT_TRUE(waitForState(NetworkState::LoggedIn)) << c.session;
+    }
+  }
+}
+
 TEST_F(NetworkImplTest, AServerThatNeverAnswersEndsTheAttemptByItsTimeOut) {
   peer->setFault(PeerFault::Silent);
   network->login();

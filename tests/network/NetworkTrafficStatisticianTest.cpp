@@ -60,21 +60,23 @@ TEST(TrafficRateSmootherTest, SteadyTrafficAndLargeRates) {
   }
 }
 
-TEST(TrafficRateSmootherTest, AClockGoingBackOrALongPauseRestartsFromZeroWithALogLine) {
+TEST(TrafficRateSmootherTest, AChangeOfTheWallClockChangesNothingALongPauseRestartsFromZeroWithALogLine) {
   ManualTime time(kStart);
   TrafficRateSmoother smoother;
   smoother.onBytes(1'000);
   time.jump(3 * kSlot);
-  smoother.averageBytesPerSecond();
-  {
+  EXPECT_EQ(smoother.averageBytesPerSecond(), 1'666);
+  for (const qint64 change : {-3'600'000LL, 86'400'000LL}) {
     LogCapture log;
-    time.jump(-2 * kSlot);
-    EXPECT_EQ(smoother.averageBytesPerSecond(), 0);
-    EXPECT_TRUE(log.contains(QtCriticalMsg, "(m_map.lastKey() > t) should never happen"));
+    time.setWallClock(time.now() + change);
+    EXPECT_EQ(smoother.averageBytesPerSecond(), 1'666) << change;
+    EXPECT_EQ(log.count(), 0) << change;
   }
+  time.jump(7 * kSlot);
+  smoother.averageBytesPerSecond();
   smoother.onBytes(1'000);
   time.jump(kSlot);
-  EXPECT_EQ(smoother.averageBytesPerSecond(), 5'000);
+  EXPECT_EQ(smoother.averageBytesPerSecond(), 555);
   {
     LogCapture log;
     time.jump(12 * kSlot);  // 2.4 s without a call

@@ -132,5 +132,5 @@ TEST_F(RequestWatcherTest, RequestInfoHoldsItsIdAndTheTimeOfItsMaking) {
   const RequestInfo info(7);
   EXPECT_FALSE(info.isNull());
   EXPECT_EQ(info.requestId(), 7);
-  EXPECT_EQ(info.time(), time.now());
+  EXPECT_EQ(info.time(), time.monotonicNow());
 }

@@ -23,7 +23,7 @@ FileHashCalculatorTask::FileHashCalculatorTask(QCryptographicHash::Algorithm alg
     : m_filePathName(filePathName),
       m_startPos(startPos),
       m_endPos(endPos),
-      m_nextProgressTime(TaskSeams::currentMSecsSinceEpoch() + kProgressIntervalMSecs),
+      m_nextProgressTime(TaskSeams::nowMillis() + kProgressIntervalMSecs),
       m_hash(algorithm) {}
 
 FileHashCalculatorTask::~FileHashCalculatorTask() { qDebug() << "Deleted"; }
@@ -118,7 +118,7 @@ void FileHashCalculatorTask::serviceStep() {
     qDebug() << m_hash.result().toHex();
     return;
   }
-  const qint64 now = TaskSeams::currentMSecsSinceEpoch();
+  const qint64 now = TaskSeams::nowMillis();
   if (m_nextProgressTime < now) {
     m_nextProgressTime = now + kProgressIntervalMSecs;
     emit progress(m_currentPos - m_startPos, m_endPos - m_startPos);

@@ -1,7 +1,8 @@
 #include "core/file_hash_calculator/impl/TaskSeams.h"
 
-#include <QDateTime>
 #include <QMutex>
+
+#include "core/time/MonotonicClock.h"
 
 namespace qtaux_core_file_hash_calculator_impl {
 
@@ -25,13 +26,13 @@ void TaskSeams::setClock(Clock clock) {
   seams().clock = std::move(clock);
 }
 
-qint64 TaskSeams::currentMSecsSinceEpoch() {
+qint64 TaskSeams::nowMillis() {
   Clock clock;
   {
     QMutexLocker lock(&seams().mutex);
     clock = seams().clock;
   }
-  return clock ? clock() : QDateTime::currentMSecsSinceEpoch();
+  return clock ? clock() : MonotonicClock::nowMillis();
 }
 
 void TaskSeams::setStepHook(StepHook hook) {

@@ -1,7 +1,7 @@
 #include "core/time/GreenTimer.h"
 
 #include "core/time/GreenTimerContext.h"
-#include "core/time/UtcClock.h"
+#include "core/time/MonotonicClock.h"
 
 GreenTimer::GreenTimer(QObject* parent) : QObject(parent) {}
 
@@ -25,7 +25,7 @@ bool GreenTimer::isActive() const { return GreenTimerContext::instanceForCurrent
 
 qint64 GreenTimer::remainingTime() const {
   const qint64 shot = GreenTimerContext::instanceForCurrentThread()->shotUtcInMillis(this);
-  return shot < 0 ? -1 : shot - UtcClock::nowMillis();
+  return shot < 0 ? -1 : shot - MonotonicClock::nowMillis();
 }
 
 void GreenTimer::onKickByMasterTimer() {

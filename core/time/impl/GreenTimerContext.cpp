@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "core/time/GreenTimer.h"
-#include "core/time/UtcClock.h"
+#include "core/time/MonotonicClock.h"
 
 namespace {
 
@@ -65,7 +65,9 @@ GreenTimerContext* GreenTimerContext::instanceForCurrentThread() {
 
 void GreenTimerContext::scheduleKick(GreenTimer* timer, qint64 intervalMillis) {
   cancelKick(timer);
-  const qint64 due = UtcClock::nowMillis() + intervalMillis - kHalfTickMillis;
+  // On the monotonic clock: a wall clock set back would hold every timer back by as much, and one
+  // set ahead would fire them all at once.
+  const qint64 due = MonotonicClock::nowMillis() + intervalMillis - kHalfTickMillis;
   // QMultiMap puts a new entry in front of the entries with the same key: the last started fires first.
   m_schedule.insert(due, timer);
   QObject::connect(timer, &QObject::destroyed, this, &GreenTimerContext::onGreenTimerDestroyed, Qt::DirectConnection);
@@ -91,7 +93,7 @@ qint64 GreenTimerContext::shotUtcInMillis(const GreenTimer* timer) const {
 }
 
 void GreenTimerContext::onService() {
-  const qint64 now = UtcClock::nowMillis();
+  const qint64 now = MonotonicClock::nowMillis();
   // The batch is taken out before any timer runs: handlers may start, stop or delete timers.
   QList<QPointer<GreenTimer>> batch;
   auto it = m_schedule.begin();

@@ -1,7 +1,7 @@
 #include "core/time/RefreshTimer.h"
 
 #include "core/time/GreenTimer.h"
-#include "core/time/UtcClock.h"
+#include "core/time/MonotonicClock.h"
 
 RefreshTimer::RefreshTimer(QObject* parent) : QObject(parent), m_timer(new GreenTimer(this)) {
   m_timer->setSingleShot(true);
@@ -9,7 +9,7 @@ RefreshTimer::RefreshTimer(QObject* parent) : QObject(parent), m_timer(new Green
 }
 
 void RefreshTimer::start() {
-  const qint64 elapsed = UtcClock::nowMillis() - m_lastRefreshUtcMillis;
+  const qint64 elapsed = MonotonicClock::nowMillis() - m_lastRefreshMillis;
   const qint64 limit = m_timer->isActive() ? kLongestWaitMillis : kRefreshDelayMillis;
   m_timer->start(elapsed > limit ? 0 : kRefreshDelayMillis);
 }
@@ -19,7 +19,7 @@ void RefreshTimer::stop() { m_timer->stop(); }
 bool RefreshTimer::isActive() const { return m_timer->isActive(); }
 
 void RefreshTimer::onTimeout() {
-  m_lastRefreshUtcMillis = UtcClock::nowMillis();
+  m_lastRefreshMillis = MonotonicClock::nowMillis();
   emit timeout();
 }
 

@@ -5,7 +5,7 @@
 
 #include <limits>
 
-#include "core/time/UtcClock.h"
+#include "core/time/MonotonicClock.h"
 
 Timeout::Timeout(qint64 timeoutMillis, float dispersion, QObject* parent) : QObject(parent) {
   setTimeoutMillis(timeoutMillis, dispersion);
@@ -39,7 +39,7 @@ void Timeout::reset() {
     const float spread = float(r % m_timeoutMillis) * m_dispersion;
     m_dispersionDeltaMillis = qint64(spread);
   }
-  m_startupTimeMillis = UtcClock::nowMillis();
+  m_startupTimeMillis = MonotonicClock::nowMillis();
 }
 
 qint64 Timeout::remainingTimeMillis() const {
@@ -52,7 +52,7 @@ qint64 Timeout::remainingTimeMillis() const {
     return kForever;
   }
   qint64 remaining = 0;
-  if (__builtin_sub_overflow(deadline, UtcClock::nowMillis(), &remaining)) {
+  if (__builtin_sub_overflow(deadline, MonotonicClock::nowMillis(), &remaining)) {
     return deadline < 0 ? std::numeric_limits<qint64>::min() : kForever;
   }
   return remaining;
@@ -61,7 +61,7 @@ qint64 Timeout::remainingTimeMillis() const {
 bool Timeout::timeIsOut() const { return remainingTimeMillis() <= 0; }
 
 void Timeout::forceTimeout(qint64 millis) {
-  m_startupTimeMillis = UtcClock::nowMillis() + millis - 1 - m_timeoutMillis - m_dispersionDeltaMillis;
+  m_startupTimeMillis = MonotonicClock::nowMillis() + millis - 1 - m_timeoutMillis - m_dispersionDeltaMillis;
 }
 
 QString Timeout::toString() const {

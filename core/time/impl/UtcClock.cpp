@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <atomic>
 
 #include "core/time/MonotonicClock.h"
@@ -23,8 +24,12 @@ qint64 UtcClock::nowMillis() {
 void UtcClock::setSource(Source source) { g_source.store(source); }
 
 ManualUtcClock::ManualUtcClock(qint64 startUtcMillis) {
+  // The monotonic clock starts where the system's stands at that wall time, never below 0: a
+  // manual clock started at the current time goes on with the timers already scheduled, one
+  // started in the past holds them, one started in the future finds them due.
+  const qint64 offset = startUtcMillis - UtcClock::nowMillis();
+  g_manualMonotonicNow.store(std::max<qint64>(0, MonotonicClock::nowMillis() + offset));
   g_manualNow.store(startUtcMillis);
-  g_manualMonotonicNow.store(0);
   UtcClock::setSource(&manualNow);
   MonotonicClock::setSource(&manualMonotonicNow);
 }

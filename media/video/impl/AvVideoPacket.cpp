@@ -61,8 +61,8 @@ bool VideoPacketExtraDataList::fromByteArray(const QByteArray& bytes, VideoPacke
   ArgReader reader(bytes);
   VideoPacketExtraDataList list;
   while (reader.hasNext()) {
+    // An element of another type reads as no bytes, which the entry refuses with its own warning.
     const QByteArray entryBytes = reader.nextByteArray();
-    if (reader.hasError()) break;
     VideoPacketExtraData entry;
     if (!VideoPacketExtraData::fromByteArray(entryBytes, &entry)) return false;
     list.append(entry);

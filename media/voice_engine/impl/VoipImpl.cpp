@@ -2,7 +2,7 @@
 
 #include <QDebug>
 
-#include "core/time/UtcClock.h"
+#include "core/time/MonotonicClock.h"
 #include "media/voice_engine/AudioFrame.h"
 #include "media/voice_engine/DecodedAudioFrame.h"
 #include "media/voice_engine/VoipStats.h"
@@ -34,7 +34,7 @@ VoipImpl::~VoipImpl() {
 void VoipImpl::setClientServerTimeDiff(qint64 diffMillis) {
   m_timeDiffSum += diffMillis;
   ++m_timeDiffCount;
-  const qint64 now = UtcClock::nowMillis() / 1000;
+  const qint64 now = MonotonicClock::nowMillis() / 1000;
   if (m_timeDiffCount > 0 && now - m_lastTimeDiffApplication > kTimeDiffApplyIntervalSeconds) {
     m_audio.setSystemTimeOffset(int(m_timeDiffSum / m_timeDiffCount));
     m_lastTimeDiffApplication = now;

@@ -1,6 +1,8 @@
 #pragma once
 // The voice engine: forwards the audio work to the pipeline, keeps the statistics and turns the
 // client-server clock differences the network measures into the pipeline's stamping offset.
+#include <limits>
+
 #include "media/voice_engine/Voip.h"
 #include "media/voice_engine/VoipConfig.h"
 #include "media/voice_engine/impl/avp_audio/Audio.h"
@@ -36,7 +38,8 @@ class VoipImpl : public Voip {
   avp_audio::Audio m_audio;
   qint64 m_timeDiffSum = 0;
   qint64 m_timeDiffCount = 0;
-  qint64 m_lastTimeDiffApplication = 0;
+  // Monotonic seconds; before the first application long enough ago for it to come at once.
+  qint64 m_lastTimeDiffApplication = std::numeric_limits<qint64>::min() / 2;
   VoipStatistician* m_statistician = nullptr;
 };
 

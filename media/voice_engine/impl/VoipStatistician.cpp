@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/time/UtcClock.h"
+#include "core/time/MonotonicClock.h"
 
 namespace avp_voip_impl {
 
@@ -44,7 +44,7 @@ void VoipStatistician::onFarEndMicrophoneSignalLevelEstimated(const FarEndMicrop
 }
 
 void VoipStatistician::onServiceTimerTimeout() {
-  const qint64 now = UtcClock::nowMillis();
+  const qint64 now = MonotonicClock::nowMillis();
   for (const FarEndMicrophoneInfo& info : m_farEndMicrophoneInfos.values()) {
     if (info.localTimeStampUtcInMillis() + kFarEndInfoLifetimeMillis < now) {
       m_farEndMicrophoneInfos.remove(info.userId(), info.chanelId());

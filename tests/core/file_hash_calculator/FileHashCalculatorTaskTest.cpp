@@ -7,6 +7,7 @@
 #include "HashTestFiles.h"
 #include "core/file_hash_calculator/impl/FileHashCalculatorTask.h"
 #include "core/file_hash_calculator/impl/SynchronizedTaskList.h"
+#include "core/time/UtcClock.h"
 #include "support/LogCapture.h"
 
 using namespace hash_test_files;
@@ -31,6 +32,29 @@ TEST(FileHashCalculatorTaskTest, EachStepReadsAtMostOneMebibyte) {
   ASSERT_EQ(finished.size(), 1);
   EXPECT_EQ(finished[0][0].toInt(), int(FileHashCalculatorError::NoError));
   EXPECT_EQ(finished[0][1].toByteArray(), QCryptographicHash::hash(bytes, QCryptographicHash::Sha1));
+}
+
+// The half second between progress reports is time that passed, whatever the wall clock shows.
+TEST(FileHashCalculatorTaskTest, AChangeOfTheWallClockNeitherHoldsBackNorHastensTheProgress) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(writeFile(dir.filePath("f"), patternBytes(5 * MiB)));
+  const struct {
+    const char* change;
+    qint64 byMillis;
+    qint64 thenPassingMillis;
+    int progressReports;
+  } cases[] = {{"set back an hour", -3'600'000, 501, 1}, {"set a day ahead", 86'400'000, 0, 0}};
+  for (const auto& c : cases) {
+    ManualUtcClock clock;
+    FileHashCalculatorTask task(QCryptographicHash::Sha1, dir.filePath("f"), 0, -1);
+    QSignalSpy progress(&task, &FileHashCalculatorTask::progress);
+    task.onService();
+    clock.set(clock.now() + c.byMillis);
+    clock.advance(c.thenPassingMillis);
+    task.onService();
+    EXPECT_EQ(progress.size(), c.progressReports) << c.change;
+  }
 }
 
 TEST(FileHashCalculatorTaskTest, InterruptedBeforeItsNextStep) {

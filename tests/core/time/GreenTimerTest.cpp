@@ -172,6 +172,31 @@ TEST_F(GreenTimerTest, RemainingTime) {
   EXPECT_FALSE(timer.isActive());
 }
 
+// A timer waits for time to pass: a wall clock set back does not hold it back, one set ahead does
+// not fire it early, and the time it has left stays what it was.
+TEST_F(GreenTimerTest, AChangeOfTheWallClockNeitherDelaysNorHastensATimer) {
+  const struct {
+    const char* change;
+    qint64 byMillis;
+  } changes[] = {{"set back an hour", -3'600'000}, {"set a day ahead", 86'400'000}};
+  for (const auto& change : changes) {
+    GreenTimer timer;
+    timer.setSingleShot(true);
+    QSignalSpy spy(&timer, &GreenTimer::timeout);
+    timer.start(1000);
+    driver.runFor(400);
+    driver.clock.set(driver.clock.now() + change.byMillis);
+    EXPECT_EQ(timer.remainingTime(), 575) << change.change;
+    driver.serviceNow();
+    int ticks = 0;
+    while (spy.isEmpty() && ticks < 100) {
+      driver.tick();
+      ++ticks;
+    }
+    EXPECT_EQ(ticks, 12) << change.change;  // fired at 1000 ms, as without the change
+  }
+}
+
 TEST_F(GreenTimerTest, StaticSingleShotFiresOnceAndGoesAway) {
   auto receiver = std::make_unique<QObject>();
   int calls = 0;

@@ -42,4 +42,17 @@ TEST(MonotonicClockTest, WithoutAManualClockItIsTheSystemsSteadyOne) {
   EXPECT_GE(MonotonicClock::nowMillis(), first);
 }
 
+// A manual clock started at the current time goes on from the system's reading, so that timers
+// scheduled before it keep their due times; one started in the past starts at 0.
+TEST(MonotonicClockTest, AManualClockStartedNowGoesOnFromTheSystemsReading) {
+  const qint64 before = MonotonicClock::nowMillis();
+  {
+    ManualUtcClock clock(UtcClock::nowMillis());
+    EXPECT_GE(MonotonicClock::nowMillis(), before);
+    EXPECT_LE(MonotonicClock::nowMillis(), before + 1000);
+  }
+  ManualUtcClock past(1'000'000);
+  EXPECT_EQ(MonotonicClock::nowMillis(), 0);
+}
+
 }  // namespace

@@ -74,7 +74,7 @@ TEST_F(RefreshTimerTest, RequestSoonAfterARefreshWaitsHalfASecondLaterOneIsServe
   const Case cases[] = {{200, 475, 525}, {600, 0, 50}};
   for (const Case& c : cases) {
     const qint64 refreshed = refreshOnce();
-    driver.clock.set(refreshed + c.afterRefresh);
+    driver.clock.advance(refreshed + c.afterRefresh - driver.clock.now());
     firings.clear();
     refresh.start();
     const qint64 requested = driver.clock.now();
@@ -82,6 +82,33 @@ TEST_F(RefreshTimerTest, RequestSoonAfterARefreshWaitsHalfASecondLaterOneIsServe
     ASSERT_EQ(firings.size(), 1) << c.afterRefresh;
     EXPECT_GE(firings[0] - requested, c.minDelay) << c.afterRefresh;
     EXPECT_LE(firings[0] - requested, c.maxDelay) << c.afterRefresh;
+  }
+}
+
+// How long ago the last refresh was is time that passed, whatever the wall clock shows meanwhile.
+TEST_F(RefreshTimerTest, AChangeOfTheWallClockDoesNotChangeHowLongAgoTheLastRefreshWas) {
+  const struct {
+    const char* change;
+    qint64 byMillis;
+    qint64 afterRefresh;
+    qint64 minDelay;
+    qint64 maxDelay;
+  } cases[] = {{"soon after, the clock set a day ahead", 86'400'000, 200, 475, 525},
+               {"long after, the clock set back an hour", -3'600'000, 600, 0, 50}};
+  for (const auto& c : cases) {
+    refreshOnce();
+    driver.clock.advance(c.afterRefresh);
+    driver.clock.set(driver.clock.now() + c.byMillis);
+    firings.clear();
+    refresh.start();
+    int ticks = 0;
+    while (firings.isEmpty() && ticks < 40) {
+      driver.tick();
+      ++ticks;
+    }
+    ASSERT_EQ(firings.size(), 1) << c.change;
+    EXPECT_GE(ticks * 50, c.minDelay) << c.change;
+    EXPECT_LE(ticks * 50, c.maxDelay) << c.change;
   }
 }
 

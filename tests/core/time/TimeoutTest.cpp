@@ -101,6 +101,23 @@ TEST_F(TimeoutTest, SecondsAndMinutes) {
   EXPECT_EQ(timeout.timeoutMillis(), 2147483000LL);
 }
 
+TEST_F(TimeoutTest, AChangeOfTheWallClockNeitherEndsNorLengthensTheTimeout) {
+  const struct {
+    const char* change;
+    qint64 byMillis;
+  } changes[] = {{"set back an hour", -3'600'000}, {"set a day ahead", 86'400'000}};
+  for (const auto& change : changes) {
+    Timeout timeout(1000, 0);
+    clock.advance(400);
+    clock.set(clock.now() + change.byMillis);
+    EXPECT_EQ(timeout.remainingTimeMillis(), 600) << change.change;
+    clock.advance(599);
+    EXPECT_FALSE(timeout.timeIsOut()) << change.change;
+    clock.advance(1);
+    EXPECT_TRUE(timeout.timeIsOut()) << change.change;
+  }
+}
+
 TEST_F(TimeoutTest, TheLargestTimeoutNeverRunsOutAndLargeOnesDoNotWrapAround) {
   constexpr qint64 kMax = std::numeric_limits<qint64>::max();
   for (float dispersion : {0.0f, 1.0f}) {
@@ -116,7 +133,8 @@ TEST_F(TimeoutTest, TheLargestTimeoutNeverRunsOutAndLargeOnesDoNotWrapAround) {
 }
 
 TEST_F(TimeoutTest, ToString) {
-  clock.set(1234);
+  // The start is a reading of the monotonic clock, which the manual clock starts at 0.
+  clock.advance(1234);
   Timeout timeout(1000, 0.25f);
   const qint64 shift = timeout.remainingTimeMillis() - 1000;
   EXPECT_EQ(timeout.toString(),

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "VideoTestEncoders.h"
+#include "support/LogCapture.h"
 #include "core/serialization/ArgList.h"
 #include "media/video/AvVideoDecodeThread.h"
 #include "media/video/EncodedVideoFrame.h"
@@ -101,6 +102,49 @@ TEST(VideoPacketExtraDataTest, ListsRoundTripAndAnythingElseIsRefusedLeavingTheT
     VideoPacketExtraDataList untouched{VideoPacketExtraData(VideoPacketExtraData::Type::FFMPEGExtraData, "keep")};
     EXPECT_FALSE(VideoPacketExtraDataList::fromByteArray(bad, &untouched)) << bad.toHex().toStdString();
     EXPECT_EQ(untouched.size(), 1);
+  }
+}
+
+TEST(VideoPacketExtraDataTest, EachRefusalLogsTheWarningOfWhatWasWrongAndNothingElse) {
+  const QByteArray eightBytes("12345678");
+  const QByteArray oneEntry = VideoPacketExtraDataList{VideoPacketExtraData::fromFFmpegSideData(7, eightBytes)}.toByteArray();
+  EXPECT_EQ(oneEntry.size(), 30);
+  EXPECT_EQ(oneEntry, QByteArray::fromHex("18 19000000 03 01 18 12000000 06 07000000 18 08000000") + eightBytes);
+
+  ArgList typeTwo;
+  typeTwo.appendUInt8(2);
+  typeTwo.appendByteArray("x");
+  ArgList entryOfTypeTwo;
+  entryOfTypeTwo.appendByteArray(typeTwo.data());
+  ArgList int32Element;
+  int32Element.appendInt32(7);
+  ArgList entryWithoutData;
+  ArgList onlyType;
+  onlyType.appendUInt8(1);
+  entryWithoutData.appendByteArray(onlyType.data());
+
+  const QString entryWarning = QStringLiteral("Error deserialising VideoPacketExtraData");
+  const QString listWarning = QStringLiteral("Error deserializing VideoPacketExtraDataList");
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    QString warning;
+  } cases[] = {
+      {"an entry of type 2", entryOfTypeTwo.data(),
+       QStringLiteral("Error deserialising VideoPacketExtraData, invalid VideoPacketExtraData::Type: 2")},
+      {"an Int32 element instead of a ByteArray", int32Element.data(), entryWarning},
+      {"an Int32 element after a good entry", oneEntry + int32Element.data(), entryWarning},
+      {"an entry without its data", entryWithoutData.data(), entryWarning},
+      {"bytes that end inside the entry", oneEntry.left(oneEntry.size() - 1), listWarning},
+      {"bytes that end inside a length", oneEntry.left(3), listWarning},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LogCapture log;
+    VideoPacketExtraDataList untouched{VideoPacketExtraData(VideoPacketExtraData::Type::FFMPEGExtraData, "keep")};
+    EXPECT_FALSE(VideoPacketExtraDataList::fromByteArray(c.bytes, &untouched));
+    EXPECT_EQ(untouched.size(), 1);
+    EXPECT_EQ(log.messages(QtWarningMsg), QStringList{c.warning});
   }
 }
 

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "CodingTestSignals.h"
+#include "core/time/MonotonicClock.h"
 #include "core/time/UtcClock.h"
 #include "media/voice_engine/impl/avp_audio_coding/AudioDecoder.h"
 #include "media/voice_engine/impl/avp_audio_coding/AudioEncoder.h"
@@ -219,7 +220,7 @@ TEST_F(JitterBufferFixture, ReportsTheLevelOfEveryDecodedFrameButNotOfRestoredOn
     EXPECT_FALSE(info.isNull());
     EXPECT_EQ(info.userId(), kUserId);
     EXPECT_EQ(info.chanelId(), kChannelId);
-    EXPECT_EQ(info.localTimeStampUtcInMillis(), clock.now());
+    EXPECT_EQ(info.localTimeStampUtcInMillis(), MonotonicClock::nowMillis());
     EXPECT_FALSE(info.hasVoice());
   }
   EXPECT_GT(reports.last().signalLevel(), 0.5) << "a loud tone";

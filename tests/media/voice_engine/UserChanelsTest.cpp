@@ -63,6 +63,22 @@ TEST_F(UserChanelsTest, ChanelsAreCappedPerUserAndInTotal) {
   EXPECT_EQ(chanels.refusedFramesCount(), 3 + 10);
 }
 
+// Five seconds of silence are time that passed, whatever the wall clock shows meanwhile.
+TEST_F(UserChanelsTest, AChangeOfTheWallClockNeitherSilencesNorKeepsAChanel) {
+  TestTalker talker;
+  send(talker, 1, 1, kFramesToBeReady);
+  ASSERT_TRUE(chanels.framesAvailable());
+  clock.set(clock.now() + 86'400'000);
+  EXPECT_TRUE(chanels.framesAvailable()) << "the clock set a day ahead";
+  clock.set(clock.now() - 86'400'000 - 3'600'000);
+  clock.advance(5001);
+  EXPECT_FALSE(chanels.framesAvailable()) << "five seconds later, the clock set back an hour";
+  TestTalker other;
+  clock.advance(UserChanels::kSweepIntervalMillis);
+  send(other, 2, 1, 1);
+  EXPECT_EQ(chanels.chanelsCount(), 1) << "the silent channel is swept away";
+}
+
 TEST_F(UserChanelsTest, SilentChanelIsGoneAfterFiveSecondsEvenWithoutMixing) {
   TestTalker talker;
   TestTalker other;

@@ -113,6 +113,22 @@ TEST(VoipImplTest, ClientServerTimeDifferencesAreAveragedAtMostOncePerMinute) {
   EXPECT_EQ(engine.audio().systemTimeOffset(), -3);
 }
 
+// The minute between two offsets is time that passed, whatever the wall clock shows meanwhile.
+TEST(VoipImplTest, AChangeOfTheWallClockNeitherHastensNorHoldsBackTheNextOffset) {
+  ManualUtcClock clock;
+  VoipImpl engine;
+  engine.setClientServerTimeDiff(250);
+  ASSERT_EQ(engine.audio().systemTimeOffset(), 250);
+  clock.advance(10'000);
+  clock.set(clock.now() + 86'400'000);
+  engine.setClientServerTimeDiff(350);
+  EXPECT_EQ(engine.audio().systemTimeOffset(), 250) << "ten seconds later, the clock set a day ahead";
+  clock.set(clock.now() - 86'400'000 - 3'600'000);
+  clock.advance(51'000);
+  engine.setClientServerTimeDiff(400);
+  EXPECT_EQ(engine.audio().systemTimeOffset(), 375) << "a minute later, the clock set back an hour";
+}
+
 TEST(VoipImplTest, StatisticsFlowBeforeStartAndCountDroppedFarEndFrames) {
   std::unique_ptr<Voip> engine(Voip::createImpl(nullptr));
   EXPECT_TRUE(engine->voipStats().isNull());

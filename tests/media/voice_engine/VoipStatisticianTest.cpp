@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/time/MonotonicClock.h"
 #include "core/time/UtcClock.h"
 #include "media/voice_engine/impl/VoipStatistician.h"
 
@@ -114,14 +115,14 @@ TEST_F(VoipStatisticianTest, LevelsAreClampedAndKeptBetweenReports) {
 }
 
 TEST_F(VoipStatisticianTest, RemoteMicrophonesExpireHalfASecondAfterTheirLastReport) {
-  statistician.onFarEndMicrophoneSignalLevelEstimated(FarEndMicrophoneInfo(5, 1, 0.3, true, clock.now()));
-  statistician.onFarEndMicrophoneSignalLevelEstimated(FarEndMicrophoneInfo(5, 2, 0.6, true, clock.now()));
+  statistician.onFarEndMicrophoneSignalLevelEstimated(FarEndMicrophoneInfo(5, 1, 0.3, true, MonotonicClock::nowMillis()));
+  statistician.onFarEndMicrophoneSignalLevelEstimated(FarEndMicrophoneInfo(5, 2, 0.6, true, MonotonicClock::nowMillis()));
   statistician.onServiceTimerTimeout();
   EXPECT_DOUBLE_EQ(statistician.voipStats().farEndMicrophoneInfoMap().microphoneSignalLevelByUserId(5), 0.6);
   EXPECT_EQ(statistician.voipStats().farEndMicrophoneInfoMap().microphoneSignalLevelByUserId(6), 0.0);
 
   clock.advance(500);
-  statistician.onFarEndMicrophoneSignalLevelEstimated(FarEndMicrophoneInfo(5, 1, 0.3, true, clock.now()));
+  statistician.onFarEndMicrophoneSignalLevelEstimated(FarEndMicrophoneInfo(5, 1, 0.3, true, MonotonicClock::nowMillis()));
   statistician.onServiceTimerTimeout();
   EXPECT_DOUBLE_EQ(statistician.voipStats().farEndMicrophoneInfoMap().microphoneSignalLevelByUserId(5), 0.6)
       << "exactly 500 ms old still counts";
@@ -134,6 +135,20 @@ TEST_F(VoipStatisticianTest, RemoteMicrophonesExpireHalfASecondAfterTheirLastRep
   statistician.onServiceTimerTimeout();
   EXPECT_EQ(statistician.voipStats().farEndMicrophoneInfoMap().microphoneSignalLevelByUserId(5), 0.0);
   EXPECT_TRUE(statistician.voipStats().farEndMicrophoneInfoMap().isEmpty());
+}
+
+// Half a second is time that passed: a wall clock set ahead does not silence a user just heard,
+// and one set back does not keep one heard long ago.
+TEST_F(VoipStatisticianTest, AChangeOfTheWallClockNeitherExpiresNorKeepsARemoteMicrophone) {
+  statistician.onFarEndMicrophoneSignalLevelEstimated(FarEndMicrophoneInfo(5, 1, 0.3, true, MonotonicClock::nowMillis()));
+  clock.set(clock.now() + 86'400'000);
+  statistician.onServiceTimerTimeout();
+  EXPECT_DOUBLE_EQ(statistician.voipStats().farEndMicrophoneInfoMap().microphoneSignalLevelByUserId(5), 0.3)
+      << "the clock set a day ahead";
+  clock.set(clock.now() - 86'400'000 - 3'600'000);
+  clock.advance(501);
+  statistician.onServiceTimerTimeout();
+  EXPECT_TRUE(statistician.voipStats().farEndMicrophoneInfoMap().isEmpty()) << "half a second later, set back an hour";
 }
 
 TEST_F(VoipStatisticianTest, ItsOwnTimerPublishes) {

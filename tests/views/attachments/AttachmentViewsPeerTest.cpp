@@ -720,6 +720,35 @@ TEST_F(AttachmentViewsPeerTest, UntouchedThumbnailsGoOnlyOnceTheCacheWeighsThirt
   EXPECT_EQ(ids(), QList<qint64>({9001, 9004}));
 }
 
+// Five minutes untouched are time that passed, whatever the wall clock shows meanwhile.
+TEST_F(AttachmentViewsPeerTest, AChangeOfTheWallClockNeitherDropsNorKeepsUntouchedThumbnails) {
+  using attachment_thumbnail_cache_impl::AttachmentThumbnailCacheImpl;
+  using attachment_thumbnail_cache_impl::AttachmentThumbnailCacheItemKey;
+  stack->network()->logout();
+  ManualTime time(QDateTime::currentMSecsSinceEpoch());
+  auto* impl = static_cast<AttachmentThumbnailCacheImpl*>(AttachmentThumbnailCache::instance(ctx()));
+  const DpiInfo dpi;
+  EXPECT_TRUE(impl->attachmentThumbnail(report.attachmentId(), dpi).isNull());
+  QImage eightMebibytes(2048, 1024, QImage::Format_ARGB32);
+  eightMebibytes.fill(Qt::blue);
+  for (qint64 id : {9001, 9002, 9003, 9004}) {
+    ASSERT_TRUE(QMetaObject::invokeMethod(impl, "onFetcherSucceeded", Qt::DirectConnection,
+                                          Q_ARG(attachment_thumbnail_cache_impl::AttachmentThumbnailCacheItemKey,
+                                                AttachmentThumbnailCacheItemKey(id, dpi)),
+                                          Q_ARG(QImage, eightMebibytes)));
+  }
+  ASSERT_GE(impl->sizeInBytes(), AttachmentThumbnailCacheImpl::MaxSizeBytes);
+
+  time.setWallClock(time.now() + 86'400'000);
+  advanceClockServingEvents(time, AttachmentThumbnailCacheImpl::ExpiryIntervalMillis + 1000);
+  EXPECT_EQ(impl->items().size(), 5) << "the clock set a day ahead";
+
+  time.setWallClock(time.now() - 86'400'000 - 3'600'000);
+  advanceClockServingEvents(time, AttachmentThumbnailCacheImpl::ItemLifetimeMillis +
+                                      AttachmentThumbnailCacheImpl::ExpiryIntervalMillis);
+  EXPECT_TRUE(impl->items().isEmpty()) << "five minutes later, the clock set back an hour";
+}
+
 TEST_F(AttachmentViewsPeerTest, FailedThumbnailsAreForgottenAtLoginAndAnnounced) {
   using attachment_thumbnail_cache_impl::AttachmentThumbnailCacheItem;
   auto* impl = static_cast<attachment_thumbnail_cache_impl::AttachmentThumbnailCacheImpl*>(

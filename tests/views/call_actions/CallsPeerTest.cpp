@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "core/time/GreenTimerContext.h"
+#include "core/time/MonotonicClock.h"
 #include "core/time/UtcClock.h"
 #include "engine/Engine.h"
 #include "engine/RoomEngine.h"
@@ -122,7 +123,7 @@ TEST(CallDurationOverlayTest, CountsOnTheSharedClock) {
       GreenTimerContext::instanceForCurrentThread()->onService();
     }
   };
-  EXPECT_EQ(overlay->startMillis(), start);
+  EXPECT_EQ(overlay->startMillis(), MonotonicClock::nowMillis());
   EXPECT_EQ(overlay->label()->text(), "00:00:00");
   runUntil(950);
   EXPECT_EQ(overlay->label()->text(), "00:00:00");
@@ -135,6 +136,25 @@ TEST(CallDurationOverlayTest, CountsOnTheSharedClock) {
   clock.advance((24 * 3600 + 5 * 60 + 3) * 1000 + 500 - 3'723'500 - 50);
   runUntil((24 * 3600 + 5 * 60 + 3) * 1000 + 500);
   EXPECT_EQ(overlay->label()->text(), "00:05:03");
+}
+
+// The duration is time that passed: a wall clock set back or ahead during the call changes it not.
+TEST(CallDurationOverlayTest, AChangeOfTheWallClockDoesNotChangeTheDuration) {
+  const struct {
+    const char* change;
+    qint64 byMillis;
+  } changes[] = {{"set back an hour", -3'600'000}, {"set a day ahead", 86'400'000}};
+  for (const auto& change : changes) {
+    ManualUtcClock clock;
+    QWidget window;
+    auto* overlay = new call_actions_impl::CallDurationOverlay(&window);
+    for (int tick = 0; tick < 21; ++tick) {  // 1050 ms in master ticks
+      clock.advance(50);
+      if (tick == 10) clock.set(clock.now() + change.byMillis);
+      GreenTimerContext::instanceForCurrentThread()->onService();
+    }
+    EXPECT_EQ(overlay->label()->text(), "00:00:01") << change.change;
+  }
 }
 
 // --- Two profiles against the peer ---

@@ -372,6 +372,43 @@ TEST_F(MediaPlayerTest, WithoutAnAudioOutputTimeAndPicturesGoOnOnTheSystemClockA
   }
 }
 
+// Without an output device the sound plays to nobody for as long as time passes: a wall clock set
+// ahead or back neither plays the held sound at once nor holds it back.
+TEST_F(MediaPlayerTest, WithoutAnAudioOutputAChangeOfTheWallClockDoesNotMoveThePlayback) {
+  const QString sound = tone("tone.wav", 3);
+  const struct {
+    const char* change;
+    qint64 byMillis;
+  } changes[] = {{"set a day ahead", 86'400'000}, {"set back an hour", -3'600'000}};
+  for (const auto& change : changes) {
+    SCOPED_TRACE(change.change);
+    VirtualAudioBackend backend;
+    MediaPlayer::setAudioBackend(&backend);
+    ManualUtcClock clock;
+    const auto advance = [&](qint64 millis) { clock.advance(millis); };
+    auto media = player(sound);
+    ASSERT_TRUE(audioReady(media.get()));
+    media->play();
+    ASSERT_TRUE(playUntil(media.get(), [&] { return media->playbackPosition() >= 500; }, 3000, advance));
+    // The reports of the steps so far have arrived.
+    ASSERT_TRUE(QMetaObject::invokeMethod(media->context()->audioHandler(), [] {}, Qt::BlockingQueuedConnection));
+    QCoreApplication::sendPostedEvents();
+    const int before = media->playbackPosition();
+    clock.set(clock.now() + change.byMillis);
+    qint64 driven = 0;
+    const auto advanceCounting = [&](qint64 millis) {
+      clock.advance(millis);
+      driven += millis;
+    };
+    ASSERT_TRUE(
+        playUntil(media.get(), [&] { return media->playbackPosition() >= before + 500; }, 3000, advanceCounting));
+    // Half a second of sound takes half a second; a late refill on a loaded machine may cost more.
+    EXPECT_GE(driven, 460);
+    EXPECT_LE(driven, 1500);
+    MediaPlayer::setAudioBackend(&m_backend);
+  }
+}
+
 TEST_F(MediaPlayerTest, PauseKeepsThePositionAndSeekContinuesFromTheNewPlace) {
   auto media = player(tone("tone.mp3", 3, {"-c:a", "libmp3lame"}));
   ASSERT_TRUE(audioReady(media.get()));

@@ -906,6 +906,32 @@ TEST_F(NavigationPanePeerTest, TimeLabelsTurnIntoDatesAtMidnight) {
   EXPECT_EQ(timeLabel->text(), QLocale::system().toString(today, QLocale::ShortFormat));
 }
 
+// A machine that slept through the night, or a clock set past midnight: the timers wait for time
+// that passes, and the new date is seen within a minute all the same.
+TEST_F(NavigationPanePeerTest, TimeLabelsTurnIntoDatesWhenTheClockIsSetPastMidnight) {
+  ManualUtcClock clock(UtcClock::nowMillis());
+  const QDate today = QDateTime::fromMSecsSinceEpoch(clock.now()).date();
+  clock.set(QDateTime(today, QTime(18, 0)).toMSecsSinceEpoch());
+  delete QCoreApplication::instance()->findChild<DateChangeNotifier*>(QString(), Qt::FindDirectChildrenOnly);
+  const TextMessage evening = peer->postTextMessage(kBob, kSideRoom, QStringLiteral("Good evening"));
+  ASSERT_FALSE(evening.isNull());
+  ASSERT_TRUE(waitUntil([&] {
+    return stack->engine()->textMessageEngine()->lastTopLevelTextMessageInRoom(kSideRoom).textMessageId() ==
+           evening.textMessageId();
+  }));
+  createPane();
+  ASSERT_NE(roomWidget(kSideRoom), nullptr);
+  LastTextMessageTimeLabel* timeLabel = roomWidget(kSideRoom)->timeLabel();
+  EXPECT_EQ(timeLabel->text(), QLocale::system().toString(QTime(18, 0), QLocale::ShortFormat));
+
+  QSignalSpy dateChanges(DateChangeNotifier::instance(), &DateChangeNotifier::dateChanged);
+  clock.set(QDateTime(today.addDays(1), QTime(8, 0)).toMSecsSinceEpoch());
+  clock.advance(DateChangeNotifier::DateCheckIntervalMillis);
+  GreenTimerContext::instanceForCurrentThread()->onService();
+  EXPECT_EQ(dateChanges.size(), 1);
+  EXPECT_EQ(timeLabel->text(), QLocale::system().toString(today, QLocale::ShortFormat));
+}
+
 TEST_F(NavigationPanePeerTest, MessageSearchHitsAreMarkedInTheLastMessageAndCounted) {
   const qint64 later = UtcClock::nowMillis() + 10 * 60'000;
   peer->store().setClock([later] { return later; });

@@ -40,7 +40,7 @@ TEST(ScreenSharerKeyFrameRequesterTest, OneKeyFramePerPeriodHoweverManyViewersAs
   const QMap<qint64, qint64> requests = {{0, 5}, {100, 5}, {300, 6 /* other room */}, {5000, 5}, {12500, 5}};
   GreenTimerContext* context = GreenTimerContext::instanceForCurrentThread();
   for (qint64 t = 0; t <= 14000; t += GreenTimerContext::kMasterIntervalMillis) {
-    clock.set(start + t);
+    clock.advance(start + t - clock.now());
     context->onService();
     if (requests.contains(t)) {
       requester.onNetworkMessage(KeyFrameForScreenSharingRequiredEvent(requests.value(t)));

@@ -112,6 +112,18 @@ TEST_F(CaptionCacheTest, AnUnreadCaptionGoesAtTheFirstMissAfterAMinute) {
   EXPECT_NE(cache.captionImage(QStringLiteral("old"), QSize(30, 10)).cacheKey(), oldKey);
 }
 
+// A minute unread is time that passed, whatever the wall clock shows meanwhile.
+TEST_F(CaptionCacheTest, AChangeOfTheWallClockNeitherDropsNorKeepsAnUnreadCaption) {
+  cache.captionImage(QStringLiteral("old"), QSize(30, 10));
+  clock.set(clock.now() + 86'400'000);
+  cache.captionImage(QStringLiteral("miss"), QSize(30, 10));
+  EXPECT_EQ(cache.itemCount(), 2) << "the clock set a day ahead";
+  clock.set(clock.now() - 86'400'000 - 3'600'000);
+  clock.advance(CaptionCache::kMaxUnusedMillis + 1);
+  cache.captionImage(QStringLiteral("another miss"), QSize(30, 10));
+  EXPECT_EQ(cache.itemCount(), 1) << "a minute later, the clock set back an hour";
+}
+
 TEST_F(CaptionCacheTest, ThreadsAskingForOneKeyShareOneDrawing) {
   constexpr int kThreads = 8;
   std::vector<qint64> keys(kThreads);

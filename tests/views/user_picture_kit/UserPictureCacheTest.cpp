@@ -301,4 +301,20 @@ TEST_F(UserPictureCacheTest, APictureUnreadForFiveMinutesGoesAtTheNextService) {
   EXPECT_EQ(changed.count(), 0);
 }
 
+// Five minutes unread are time that passed, whatever the wall clock shows meanwhile.
+TEST_F(UserPictureCacheTest, AChangeOfTheWallClockNeitherDropsNorKeepsAnUnreadPicture) {
+  ManualUtcClock clock;
+  built(kPictured, QSize(20, 20), 0, 1);
+  auto* service = cache->findChild<QTimer*>();
+  ASSERT_NE(service, nullptr);
+  const auto serviceTick = [service] { QMetaObject::invokeMethod(service, "timeout", Qt::DirectConnection); };
+  clock.set(clock.now() + 86'400'000);
+  serviceTick();
+  EXPECT_EQ(cache->itemCount(), 1) << "the clock set a day ahead";
+  clock.set(clock.now() - 86'400'000 - 3'600'000);
+  clock.advance(UserPictureCacheImpl::kMaxUnusedMillis + 1);
+  serviceTick();
+  EXPECT_EQ(cache->itemCount(), 0) << "five minutes later, the clock set back an hour";
+}
+
 }  // namespace user_picture_cache_test

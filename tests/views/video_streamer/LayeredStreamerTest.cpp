@@ -260,6 +260,30 @@ TEST_F(LayeredStreamerClockTest, TheThirtySecondAcknowledgementMeasuresAndTheThi
   EXPECT_EQ(streamer->skippedLayers(), 1);
 }
 
+// The pauses between quality steps and the age of the statistics are time that passed, whatever
+// the wall clock shows meanwhile.
+TEST_F(LayeredStreamerClockTest, AChangeOfTheWallClockNeitherHastensAStepNorResetsTheStatistics) {
+  std::unique_ptr<VideoStreamerImplOld> streamer(makeStreamer());
+  VideoStreamerImplOldProbe probe(streamer.get());
+  const QSize top(1280, 720);
+  clock->advance(3000);
+  probe.decrease();
+  expectStep(streamer.get(), {1, top, 1500});
+  clock->set(clock->now() + 86'400'000);
+  probe.decrease();
+  expectStep(streamer.get(), {1, top, 1500});
+  clock->set(clock->now() - 86'400'000 - 3'600'000);
+  clock->advance(3000);
+  probe.decrease();
+  expectStep(streamer.get(), {2, top, 1500});
+
+  probe.frameEncoded(framesOfLayers(3));
+  ASSERT_TRUE(waitUntil([&] { return streamer->statsWindowSize() == 1; }));
+  clock->set(clock->now() + 86'400'000);
+  probe.frameEncoded(framesOfLayers(3));
+  EXPECT_EQ(streamer->statsWindowSize(), 1) << "a frame sent at once after the last, the clock set a day ahead";
+}
+
 TEST_F(LayeredStreamerClockTest, SendIntervalsOfZeroLeaveTheEstimateAlone) {
   std::unique_ptr<VideoStreamerImplOld> streamer(makeStreamer());
   VideoStreamerImplOldProbe probe(streamer.get());

@@ -6,7 +6,7 @@
 
 #include "config/Profile.h"
 #include "core/time/GreenTimer.h"
-#include "core/time/UtcClock.h"
+#include "core/time/MonotonicClock.h"
 #include "engine/Engine.h"
 #include "engine/EngineEvents.h"
 #include "model/Model.h"
@@ -89,7 +89,7 @@ void AttachmentThumbnailCacheImpl::handOverToTheNextCache() const {
   if (!m_profile || m_databaseFilePathName.isEmpty()) return;
   delete AttachmentThumbnailHandover::of(m_profile);
   // Only what this cache would still keep; a fetch in progress ends with the cache.
-  const qint64 now = UtcClock::nowMillis();
+  const qint64 now = MonotonicClock::nowMillis();
   QHash<AttachmentThumbnailCacheItemKey, AttachmentThumbnailCacheItem> kept;
   for (auto it = m_items.cbegin(); it != m_items.cend(); ++it) {
     const AttachmentThumbnailCacheItem& item = it.value();
@@ -174,7 +174,7 @@ void AttachmentThumbnailCacheImpl::onFetcherFailed(const AttachmentThumbnailCach
 void AttachmentThumbnailCacheImpl::expireOldItems() {
   if (sizeInBytes() < MaxSizeBytes)
     return;
-  const qint64 now = UtcClock::nowMillis();
+  const qint64 now = MonotonicClock::nowMillis();
   m_items.removeIf([now](const CacheItemIterator& entry) { return entry.value().lastTouchedUtcMillis() + ItemLifetimeMillis < now; });
 }
 

@@ -2,7 +2,7 @@
 #include <QImage>
 #include <QtGlobal>
 
-#include "core/time/UtcClock.h"
+#include "core/time/MonotonicClock.h"
 
 namespace attachment_thumbnail_cache_impl {
 
@@ -21,7 +21,7 @@ class AttachmentThumbnailCacheItem {
 
   AttachmentThumbnailCacheItem() = default;
   explicit AttachmentThumbnailCacheItem(qint64 attachmentId)
-      : m_attachmentId(attachmentId), m_lastTouchedUtcMillis(UtcClock::nowMillis()) {}
+      : m_attachmentId(attachmentId), m_lastTouchedUtcMillis(MonotonicClock::nowMillis()) {}
 
   qint64 attachmentId() const { return m_attachmentId; }
   const QImage& attachmentThumbnailImage() const { return m_attachmentThumbnailImage; }
@@ -30,13 +30,15 @@ class AttachmentThumbnailCacheItem {
 
   void setAttachmentThumbnailImage(const QImage& image) { m_attachmentThumbnailImage = image; }
   void setFetchingState(FetchingState state) { m_fetchingState = state; }
-  void touch() { m_lastTouchedUtcMillis = UtcClock::nowMillis(); }
+  void touch() { m_lastTouchedUtcMillis = MonotonicClock::nowMillis(); }
   qint64 sizeInBytes() const { return m_attachmentThumbnailImage.sizeInBytes() + OverheadBytes; }
 
  private:
   qint64 m_attachmentId = -1;
   QImage m_attachmentThumbnailImage;
   FetchingState m_fetchingState = Initial;
+  // On the monotonic clock, whatever the name says: how long an item has gone untouched is time
+  // that passed, which a change of the wall clock must not alter.
   qint64 m_lastTouchedUtcMillis = 0;
 };
 

@@ -7,7 +7,7 @@
 #include "core/prime/Resources.h"
 #include "core/time/GreenTimer.h"
 #include "core/time/TimeUtil.h"
-#include "core/time/UtcClock.h"
+#include "core/time/MonotonicClock.h"
 #include "look/DpiInfo.h"
 #include "look/FontUtil.h"
 #include "model/CRoom.h"
@@ -53,7 +53,7 @@ CallUserPictureWidget::CallUserPictureWidget(qint64 userId, ViewContext* viewCon
 }
 
 CallDurationOverlay::CallDurationOverlay(QWidget* parent)
-    : QWidget(parent), m_startMillis(UtcClock::nowMillis()) {
+    : QWidget(parent), m_startMillis(MonotonicClock::nowMillis()) {
   m_label = new MLabel(QStringLiteral("00:00:00"), this);
   m_label->setTextColor(QColor(0xC0, 0xC0, 0xC0));
   FontUtil::stepFontSize(-1, m_label);
@@ -62,8 +62,8 @@ CallDurationOverlay::CallDurationOverlay(QWidget* parent)
   layout->setContentsMargins(dpi.dipToLogicalX(2), 0, dpi.dipToLogicalX(2), 0);
   layout->addWidget(m_label);
   parent->installEventFilter(this);
-  // On the coalesced timers: the label follows the shared clock, and a second's label needs no
-  // precise timer.
+  // On the coalesced timers: a second's label needs no precise timer. The duration is time that
+  // passed, on the monotonic clock, whatever the wall clock shows meanwhile.
   auto* timer = new GreenTimer(this);
   timer->setInterval(1000);
   connect(timer, &GreenTimer::timeout, this, &CallDurationOverlay::onTimer);
@@ -71,7 +71,7 @@ CallDurationOverlay::CallDurationOverlay(QWidget* parent)
 }
 
 void CallDurationOverlay::onTimer() {
-  m_label->setText(TimeUtil::formatDuration(UtcClock::nowMillis() - m_startMillis, QStringLiteral("hh:mm:ss")));
+  m_label->setText(TimeUtil::formatDuration(MonotonicClock::nowMillis() - m_startMillis, QStringLiteral("hh:mm:ss")));
 }
 
 bool CallDurationOverlay::eventFilter(QObject* watched, QEvent* event) {

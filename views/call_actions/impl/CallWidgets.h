@@ -58,6 +58,7 @@ class CallDurationOverlay : public QWidget {
   explicit CallDurationOverlay(QWidget* parent);
 
   MLabel* label() const { return m_label; }
+  // On the monotonic clock.
   qint64 startMillis() const { return m_startMillis; }
 
   bool eventFilter(QObject* watched, QEvent* event) override;

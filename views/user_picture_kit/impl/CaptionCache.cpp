@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "core/time/UtcClock.h"
+#include "core/time/MonotonicClock.h"
 #include "look/BlurFilter.h"
 #include "look/HslFilter.h"
 #include "look/ImageUtil.h"
@@ -14,7 +14,7 @@
 
 namespace user_picture_kit_impl {
 
-CaptionCacheItem::CaptionCacheItem(const CaptionCacheKey& key) : m_key(key), m_lastUsed(UtcClock::nowMillis()) {
+CaptionCacheItem::CaptionCacheItem(const CaptionCacheKey& key) : m_key(key), m_lastUsed(MonotonicClock::nowMillis()) {
   const int width = key.size().width();
   const int height = key.size().height();
   if (width < 1 || height < 1) return;
@@ -40,7 +40,7 @@ CaptionCacheItem::CaptionCacheItem(const CaptionCacheKey& key) : m_key(key), m_l
   painter.drawImage(x, y, text);
 }
 
-void CaptionCacheItem::touch() { m_lastUsed = UtcClock::nowMillis(); }
+void CaptionCacheItem::touch() { m_lastUsed = MonotonicClock::nowMillis(); }
 
 }  // namespace user_picture_kit_impl
 
@@ -81,7 +81,7 @@ int CaptionCache::itemCount() const {
 }
 
 void CaptionCache::deleteLongTimeUnusedItems() {
-  const qint64 now = UtcClock::nowMillis();
+  const qint64 now = MonotonicClock::nowMillis();
   for (auto it = m_items.begin(); it != m_items.end();) {
     if (it.value()->lastUsed() + kMaxUnusedMillis < now) {
       delete it.value();

@@ -21,6 +21,7 @@ class CaptionCacheItem {
  private:
   CaptionCacheKey m_key;
   QImage m_caption;
+  // Monotonic milliseconds: how long a caption has gone unread is time that passed.
   qint64 m_lastUsed;
 };
 

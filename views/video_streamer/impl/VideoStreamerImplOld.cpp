@@ -5,7 +5,7 @@
 #include "config/ApplicationConfig.h"
 #include "config/Profile.h"
 #include "config/ProfileUpdatedEvent.h"
-#include "core/time/UtcClock.h"
+#include "core/time/MonotonicClock.h"
 #include "media/video/AvVideoFrame.h"
 #include "media/video/EncodedVideoFrame.h"
 #include "media/video/VideoFrame.h"
@@ -29,9 +29,9 @@
 
 namespace video_streamer_impl {
 
-void VideoStreamerImplOld::Stopwatch::restart() { m_startMillis = UtcClock::nowMillis(); }
+void VideoStreamerImplOld::Stopwatch::restart() { m_startMillis = MonotonicClock::nowMillis(); }
 
-qint64 VideoStreamerImplOld::Stopwatch::elapsed() const { return UtcClock::nowMillis() - m_startMillis; }
+qint64 VideoStreamerImplOld::Stopwatch::elapsed() const { return MonotonicClock::nowMillis() - m_startMillis; }
 
 const VideoStreamEncoderConfig& VideoStreamerImplOld::topConfig() {
   static const VideoStreamEncoderConfig config(VideoCodecType::VP9, QSize(1280, 720), 20.0, 1500, 3000, true, false);
@@ -130,7 +130,7 @@ void VideoStreamerImplOld::onFrameEncoded(const EncodedVideoFrame& frame) {
   // A frame without layers holds no picture: nothing to send and nothing to acknowledge.
   if (frame.layers().isEmpty()) return;
   const int requestId = Request::nextRequestId();
-  const qint64 now = UtcClock::nowMillis();
+  const qint64 now = MonotonicClock::nowMillis();
   if (!m_statsWindow.isEmpty() && now - m_statsWindow.last().sendTime > StaleStatsMillis) resetStats();
 
   const qsizetype layerCount = qMax<qsizetype>(1, frame.layers().size() - m_skippedLayers);

@@ -28,6 +28,7 @@ class VideoStreamerImplOld : public QObject {
  public:
   struct VideoFrameTransitionTimings {
     qint32 requestId = 0;
+    // Monotonic milliseconds: only its spacing and its age are read.
     qint64 sendTime = 0;
     qint64 serverTime = 0;
   };
@@ -67,7 +68,7 @@ class VideoStreamerImplOld : public QObject {
   void tryIncreaseQuality();
 
  private:
-  // Elapsed time read from the project's clock, so tests can move it.
+  // Elapsed time on the monotonic clock, which tests move with the wall clock's manual stand-in.
   class Stopwatch {
    public:
     void restart();

@@ -2,7 +2,7 @@
 
 #include <QDebug>
 
-#include "core/time/UtcClock.h"
+#include "core/time/MonotonicClock.h"
 
 namespace avp_audio {
 
@@ -17,16 +17,16 @@ bool UserChanel::initialize(const JitterBufferConfig& config) {
     qCritical() << "Can't create jitter buffer.";
     return false;
   }
-  m_lastActivityTime = UtcClock::nowMillis();
+  m_lastActivityTime = MonotonicClock::nowMillis();
   return true;
 }
 
 bool UserChanel::isActive() const {
-  return UtcClock::nowMillis() - m_lastActivityTime <= kInactivityTimeoutMillis;
+  return MonotonicClock::nowMillis() - m_lastActivityTime <= kInactivityTimeoutMillis;
 }
 
 void UserChanel::addFrame(const AudioFrame& frame) {
-  m_lastActivityTime = UtcClock::nowMillis();
+  m_lastActivityTime = MonotonicClock::nowMillis();
   m_jitterBuffer.addFrame(frame);
 }
 

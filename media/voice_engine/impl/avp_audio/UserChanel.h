@@ -2,6 +2,8 @@
 // One remote audio channel of one user: its jitter buffer and the time its last frame arrived.
 #include <QObject>
 
+#include <limits>
+
 #include "media/voice_engine/impl/avp_jitter_buffer/JitterBuffer.h"
 
 class AudioFrame;
@@ -38,7 +40,8 @@ class UserChanel : public QObject {
   const int m_channelId;
   const long long m_userId;
   avp_jitter_buffer::JitterBuffer m_jitterBuffer;
-  qint64 m_lastActivityTime = 0;
+  // Monotonic: a change of the wall clock neither ends a talking channel nor keeps a silent one.
+  qint64 m_lastActivityTime = std::numeric_limits<qint64>::min() / 2;
 };
 
 }  // namespace avp_audio

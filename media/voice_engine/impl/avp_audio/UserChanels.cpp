@@ -5,7 +5,7 @@
 
 #include <iterator>
 
-#include "core/time/UtcClock.h"
+#include "core/time/MonotonicClock.h"
 #include "media/voice_engine/AudioFrame.h"
 #include "media/voice_engine/DecodedAudioFrame.h"
 #include "media/voice_engine/FarEndMicrophoneInfo.h"
@@ -37,8 +37,8 @@ void UserChanels::clear() {
 
 void UserChanels::addFrame(long long userId, int channelId, const AudioFrame& frame) {
   QMutexLocker locker(&m_lock);
-  const qint64 now = UtcClock::nowMillis();
-  if (now - m_lastSweepTime >= kSweepIntervalMillis || now < m_lastSweepTime) {
+  const qint64 now = MonotonicClock::nowMillis();
+  if (now - m_lastSweepTime >= kSweepIntervalMillis) {
     m_lastSweepTime = now;
     removeInactiveChanels();
   }

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QSet>
 
+#include <limits>
 #include <utility>
 
 #include "media/voice_engine/VoipConfig.h"
@@ -68,7 +69,8 @@ class UserChanels : public QObject {
   avp_audio_mixer::AudioMixer m_mixer;
   const int& m_systemTimeOffset;
   QHash<Key, UserChanel*> m_chanels;
-  qint64 m_lastSweepTime = 0;
+  // Monotonic milliseconds; before the first sweep long enough ago for it to come at once.
+  qint64 m_lastSweepTime = std::numeric_limits<qint64>::min() / 2;
   qint64 m_refusedFramesCount = 0;
   // One warning per kind of refusal and user until the engine stops, not one per frame.
   QSet<QByteArray> m_reportedRefusals;

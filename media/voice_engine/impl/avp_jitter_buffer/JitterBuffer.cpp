@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/time/MonotonicClock.h"
 #include "core/time/UtcClock.h"
 
 namespace avp_jitter_buffer {
@@ -216,7 +217,7 @@ void JitterBuffer::decodeFrame() {
   for (const DecodedAudioFrame& decodedFrame : decoded) {
     emit farEndMicrophoneSignalLevelEstimated(FarEndMicrophoneInfo(m_userId, m_channelId,
                                                                    decodedFrame.estimateSignalLevel(),
-                                                                   decodedFrame.hasVoice(), UtcClock::nowMillis()));
+                                                                   decodedFrame.hasVoice(), MonotonicClock::nowMillis()));
     m_decodedFrames.enqueue(decodedFrame);
   }
 }

@@ -13,7 +13,7 @@ extern "C" {
 #include <libavutil/samplefmt.h>
 }
 
-#include "core/time/UtcClock.h"
+#include "core/time/MonotonicClock.h"
 #include "media/video/AVDecoder.h"
 #include "platform/audio/PlatformAudioBackend.h"
 #include "platform/audio/PlatformAudioStream.h"
@@ -198,7 +198,7 @@ class PlatformStreamAudioOutput : public HeldSoundOutput {
   std::unique_ptr<PlatformAudioStream> m_stream;
 };
 
-// Plays the held sound to nobody at the pace of the clock (UtcClock), so that the player's time,
+// Plays the held sound to nobody at the pace of the monotonic clock, so that the player's time,
 // and the pictures that follow it, go on where no output device can be opened.
 class ClockPacedAudioOutput : public HeldSoundOutput {
  public:
@@ -238,15 +238,16 @@ class ClockPacedAudioOutput : public HeldSoundOutput {
 
  private:
   void runClock() {
-    m_lastTickMillis = UtcClock::nowMillis();
+    m_lastTickMillis = MonotonicClock::nowMillis();
     m_ticker->start();
   }
 
-  // Time that passed is played once: a clock set back plays nothing, and time beyond the held
-  // sound (a stalled thread, a clock set forward) is not made up later.
+  // Time that passed is played once, on the monotonic clock: a change of the wall clock neither
+  // plays the held sound at once nor holds it back, and time beyond the held sound (a stalled
+  // thread) is not made up later.
   void tick() {
-    const qint64 now = UtcClock::nowMillis();
-    m_elapsedMicros += qMax<qint64>(0, now - m_lastTickMillis) * 1000;
+    const qint64 now = MonotonicClock::nowMillis();
+    m_elapsedMicros += (now - m_lastTickMillis) * 1000;
     m_lastTickMillis = now;
     const qint64 frames = m_elapsedMicros * m_format.sampleRate() / 1000000;
     const qint64 dueBytes = (frames - m_framesPlayed) * m_format.bytesPerFrame();

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <utility>
 
-#include "core/time/UtcClock.h"
+#include "core/time/MonotonicClock.h"
 #include "engine/Engine.h"
 #include "engine/EngineEvents.h"
 #include "engine/UserEngine.h"
@@ -75,7 +75,7 @@ QImage UserPictureCacheImpl::userPicture(qint64 userId, const QSize& size, doubl
   const UserPictureCacheKey key(userId, size, cornerRadius, devicePixelRatio, outlineColor);
   const auto items = m_itemsByUserId.constFind(userId);
   if (UserPictureCacheItem* item = items == m_itemsByUserId.cend() ? nullptr : items->value(key)) {
-    item->lastUsed = UtcClock::nowMillis();
+    item->lastUsed = MonotonicClock::nowMillis();
     return item->picture;
   }
   const QSize pixelSize(int(std::lround(size.width() * devicePixelRatio)),
@@ -125,7 +125,7 @@ void UserPictureCacheImpl::onCreateUserPictureTaskDone(const UserPictureCacheKey
                                                        quint64 generation) {
   // Built from a picture that has changed since; the change already told the views to ask again.
   if (generation != m_pictureGenerations.value(key.userId())) return;
-  auto* item = new UserPictureCacheItem{key.userId(), picture, UtcClock::nowMillis()};
+  auto* item = new UserPictureCacheItem{key.userId(), picture, MonotonicClock::nowMillis()};
   QHash<UserPictureCacheKey, UserPictureCacheItem*>& items = m_itemsByUserId[key.userId()];
   if (UserPictureCacheItem* old = items.take(key)) {
     delete old;
@@ -160,7 +160,7 @@ void UserPictureCacheImpl::onEngineEvent(const EngineEvent& event) {
 }
 
 void UserPictureCacheImpl::onService() {
-  const qint64 now = UtcClock::nowMillis();
+  const qint64 now = MonotonicClock::nowMillis();
   for (auto user = m_itemsByUserId.begin(); user != m_itemsByUserId.end();) {
     for (auto it = user->begin(); it != user->end();) {
       if (it.value()->lastUsed + kMaxUnusedMillis < now) {

@@ -8,6 +8,7 @@ struct UserPictureCacheItem {
   qint64 userId = 0;
   QImage picture;
   // UTC milliseconds.
+  // Monotonic milliseconds: how long a picture has gone unread is time that passed.
   qint64 lastUsed = 0;
 };
 

@@ -20,6 +20,10 @@ DateChangeNotifier::DateChangeNotifier(QObject* parent) : QObject(parent) {
   m_timer = new GreenTimer(this);
   m_timer->setSingleShot(true);
   connect(m_timer, &GreenTimer::timeout, this, &DateChangeNotifier::onService);
+  m_dateCheckTimer = new GreenTimer(this);
+  m_dateCheckTimer->setInterval(DateCheckIntervalMillis);
+  connect(m_dateCheckTimer, &GreenTimer::timeout, this, &DateChangeNotifier::onDateCheck);
+  m_dateCheckTimer->start();
 }
 
 qint64 DateChangeNotifier::millisToNextLocalMidnight(qint64 utcMillis) {
@@ -30,9 +34,13 @@ qint64 DateChangeNotifier::millisToNextLocalMidnight(qint64 utcMillis) {
 
 void DateChangeNotifier::onService() {
   emit dateChanged();
-  // The coalescing timer compares due times with the clock on every tick, so a clock that jumps
-  // (a suspended machine, a test) is followed within a tick rather than after the whole interval.
-  m_timer->start(millisToNextLocalMidnight(UtcClock::nowMillis()));
+  const qint64 now = UtcClock::nowMillis();
+  m_announcedDate = QDateTime::fromMSecsSinceEpoch(now).date();
+  m_timer->start(millisToNextLocalMidnight(now));
+}
+
+void DateChangeNotifier::onDateCheck() {
+  if (QDateTime::fromMSecsSinceEpoch(UtcClock::nowMillis()).date() != m_announcedDate) onService();
 }
 
 }  // namespace navigation_pane_impl
