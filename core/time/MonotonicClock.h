@@ -1,8 +1,9 @@
 #pragma once
 // Milliseconds of a clock that only runs forward, from an arbitrary origin, and counts the time the
 // machine slept: for measuring how long something has lasted or been quiet, which a change of the
-// system's date and time must neither stretch nor cut short (UtcClock gives the wall clock). Tests drive it with ManualUtcClock, whose
-// advance() moves both clocks and whose set() moves the wall clock alone.
+// system's date and time must neither stretch nor cut short (UtcClock gives the wall clock). Tests
+// drive it with ManualUtcClock, whose advance() moves both clocks and whose set() moves the wall
+// clock alone.
 #include <QtGlobal>
 
 class MonotonicClock {
