@@ -221,12 +221,8 @@ TEST_F(ChangedCertificateShellTest, ANewProfileIsToldThatThisComputerTrustedAnot
   UserLoginForm* homeForm = formOf(QStringLiteral("Home"));
   ASSERT_NE(homeForm, nullptr);
   QTest::mouseClick(homeForm->loginButton(), Qt::LeftButton);
-  UserLoginProgressWidget* progress = nullptr;
-  ASSERT_TRUE(waitUntil(
-      [&] {
-        return (progress = findInApp<UserLoginProgressWidget>()) && progress->trustChangedCertificateButton()->isVisible();
-      },
-      20'000));
+  UserLoginProgressWidget* progress = progressOfferingTheChangedCertificate();
+  ASSERT_NE(progress, nullptr);
   const QString words = progress->stateLabel()->text();
   EXPECT_TRUE(words.contains(QStringLiteral("this computer trusted another certificate for this server")))
       << words.toStdString();

@@ -67,6 +67,21 @@ class ChartObstacleShellTest : public PeerShellFixture {
 
   int chartRequests() const { return peer->receivedCount(NetworkMessageType::UsersToRoomsChartRequest); }
 
+  // The window logged in, the banner up with the words for a chart too large, and the first
+  // cycle ended without it.
+  void logInToTheBanner(main_widget_impl::MainWidgetImpl** mainWidget, QPointer<ChartObstacleBanner>* banner) {
+    openMainWindow();
+    *mainWidget =
+        qobject_cast<main_widget_impl::MainWidgetImpl*>(mainWidgetOnceLoggedIn([](MainWidget*) { return true; }));
+    ASSERT_NE(*mainWidget, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return (*banner = findInApp<ChartObstacleBanner>()) && (*banner)->isVisible(); },
+                          20'000));
+    EXPECT_EQ((*banner)->label()->text(), ChartObstacleBanner::text(Controller::ChartObstacle::TooLarge));
+    Controller* controller = (*mainWidget)->viewContext()->controller();
+    ASSERT_TRUE(waitUntil([&] { return !controller->syncProgressInfo().isInProgress(); }));
+    EXPECT_TRUE(waitUntil([&] { return findInApp<UiSchemeWidget>() != nullptr; }));
+  }
+
   // Time passes on the clock seam a step at a time, the server saying something after each step,
   // so that the connection's silence time-out never runs out.
   void passTime(ManualUtcClock& clock, Network* network, qint64 millis) {
@@ -92,22 +107,15 @@ class ChartObstacleShellTest : public PeerShellFixture {
 TEST_F(ChartObstacleShellTest, ACompanyOverTheFrameLimitIsToldOnceAboveTheViewsAndNotAskedForAtEachAnnouncement) {
   ASSERT_GT(UsersToRoomsChartResponse(1, peer->store().chartFor(kAliceId)).toByteArray(false).size(),
             ProtocolPeer::MaxFrameDataLength);
-  openMainWindow();
-  auto* mainWidget = qobject_cast<main_widget_impl::MainWidgetImpl*>(
-      mainWidgetOnceLoggedIn([](MainWidget*) { return true; }));
-  ASSERT_NE(mainWidget, nullptr);
-  Controller* controller = mainWidget->viewContext()->controller();
-
+  main_widget_impl::MainWidgetImpl* mainWidget = nullptr;
   QPointer<ChartObstacleBanner> banner;
-  ASSERT_TRUE(waitUntil([&] { return (banner = findInApp<ChartObstacleBanner>()) && banner->isVisible(); }, 20'000));
+  // The cycle moves on without the chart and ends: no spinner turns.
+  ASSERT_NO_FATAL_FAILURE(logInToTheBanner(&mainWidget, &banner));
+  Controller* controller = mainWidget->viewContext()->controller();
   EXPECT_EQ(mainWidget->bannerWidget(), banner.data());
-  EXPECT_EQ(banner->label()->text(), ChartObstacleBanner::text(Controller::ChartObstacle::TooLarge));
   EXPECT_TRUE(banner->label()->text().startsWith(
       QStringLiteral("The users, rooms and room members of this profile cannot be brought up to date")));
   EXPECT_EQ(chartRequests(), 1);
-  // The cycle moves on without the chart and ends: no spinner turns.
-  ASSERT_TRUE(waitUntil([&] { return !controller->syncProgressInfo().isInProgress(); }));
-  EXPECT_TRUE(waitUntil([&] { return findInApp<UiSchemeWidget>() != nullptr; }));
   nextTurns();
   auto* spinner = findInApp<navigation_pane_impl::SyncProgressSpinner>();
   ASSERT_NE(spinner, nullptr);
@@ -136,17 +144,11 @@ TEST_F(ChartObstacleShellTest, ACompanyOverTheFrameLimitIsToldOnceAboveTheViewsA
 
 // Asked again ten minutes on, the server keeps silent: the one banner's words say so now.
 TEST_F(ChartObstacleShellTest, TheBannersWordsFollowAReasonThatChangesFromTooLargeToNoAnswer) {
-  openMainWindow();
-  auto* mainWidget = qobject_cast<main_widget_impl::MainWidgetImpl*>(
-      mainWidgetOnceLoggedIn([](MainWidget*) { return true; }));
-  ASSERT_NE(mainWidget, nullptr);
-  Controller* controller = mainWidget->viewContext()->controller();
+  main_widget_impl::MainWidgetImpl* mainWidget = nullptr;
   QPointer<ChartObstacleBanner> banner;
-  ASSERT_TRUE(waitUntil([&] { return (banner = findInApp<ChartObstacleBanner>()) && banner->isVisible(); }, 20'000));
+  ASSERT_NO_FATAL_FAILURE(logInToTheBanner(&mainWidget, &banner));
+  Controller* controller = mainWidget->viewContext()->controller();
   const QString tooLarge = ChartObstacleBanner::text(Controller::ChartObstacle::TooLarge);
-  EXPECT_EQ(banner->label()->text(), tooLarge);
-  ASSERT_TRUE(waitUntil([&] { return !controller->syncProgressInfo().isInProgress(); }));
-  EXPECT_TRUE(waitUntil([&] { return findInApp<UiSchemeWidget>() != nullptr; }));
 
   peer->setFault(PeerFault::Silent, NetworkMessageType::UsersToRoomsChartRequest);
   ManualUtcClock clock(UtcClock::nowMillis());

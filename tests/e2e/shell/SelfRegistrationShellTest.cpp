@@ -297,12 +297,8 @@ TEST_F(SelfRegistrationShellTest, ACertificateTrustedInTheWizardIsTheProfilesOwn
 
   peer->setServerCertificate(PeerCertificateKind::ChangedSelfSigned);
   QTest::mouseClick(form->loginButton(), Qt::LeftButton);
-  UserLoginProgressWidget* progress = nullptr;
-  ASSERT_TRUE(waitUntil(
-      [&] {
-        return (progress = findInApp<UserLoginProgressWidget>()) && progress->trustChangedCertificateButton()->isVisible();
-      },
-      20'000));
+  UserLoginProgressWidget* progress = progressOfferingTheChangedCertificate();
+  ASSERT_NE(progress, nullptr);
   const QString words = progress->stateLabel()->text();
   EXPECT_TRUE(words.contains(QStringLiteral("has changed since you trusted it"))) << words.toStdString();
   EXPECT_FALSE(words.contains(QStringLiteral("this computer trusted"))) << words.toStdString();

@@ -92,6 +92,17 @@ inline void logInThroughTheForm(UserLoginForm* form, const HostPort& server, con
   QTest::mouseClick(buttonOf(question, user_login_dialog_impl::Msg::trustCertificate()), Qt::LeftButton);
 }
 
+// The login's progress once it offers to trust a changed certificate, or null if it does not.
+inline UserLoginProgressWidget* progressOfferingTheChangedCertificate(int timeoutMillis = 20'000) {
+  UserLoginProgressWidget* progress = nullptr;
+  const bool offered = waitUntil(
+      [&] {
+        return (progress = findInApp<UserLoginProgressWidget>()) && progress->trustChangedCertificateButton()->isVisible();
+      },
+      timeoutMillis);
+  return offered ? progress : nullptr;
+}
+
 class ShellFixture : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -620,6 +620,23 @@ void advanceClockServingEvents(ManualTime& time, qint64 millis) {
   nextTurns();
 }
 
+// A fetcher's picture of 8 MiB for the attachment, as it arrives from the server.
+void thumbnailArrives(attachment_thumbnail_cache_impl::AttachmentThumbnailCacheImpl* impl, qint64 attachmentId,
+                      const DpiInfo& dpi) {
+  static const QImage eightMebibytes = [] {
+    QImage image(2048, 1024, QImage::Format_ARGB32);
+    image.fill(Qt::blue);
+    return image;
+  }();
+  ASSERT_TRUE(QMetaObject::invokeMethod(
+      impl, "onFetcherSucceeded", Qt::DirectConnection,
+      Q_ARG(attachment_thumbnail_cache_impl::AttachmentThumbnailCacheItemKey,
+            attachment_thumbnail_cache_impl::AttachmentThumbnailCacheItemKey(attachmentId, dpi)),
+      Q_ARG(QImage, eightMebibytes)));
+}
+
+constexpr qint64 kEightMebibytes = 2048 * 1024 * 4;
+
 }  // namespace
 
 // A list makes a row's widget in a bubble already on screen as the row comes into view, and shows
@@ -689,14 +706,7 @@ TEST_F(AttachmentViewsPeerTest, UntouchedThumbnailsGoOnlyOnceTheCacheWeighsThirt
   // The first item starts the expiry ticks; the others come as fetchers' results of 8 MiB each.
   EXPECT_TRUE(impl->attachmentThumbnail(report.attachmentId(), dpi).isNull());
   ASSERT_TRUE(impl->expiryTimer()->isActive());
-  QImage eightMebibytes(2048, 1024, QImage::Format_ARGB32);
-  eightMebibytes.fill(Qt::blue);
-  const auto arrive = [&](qint64 id) {
-    ASSERT_TRUE(QMetaObject::invokeMethod(impl, "onFetcherSucceeded", Qt::DirectConnection,
-                                          Q_ARG(attachment_thumbnail_cache_impl::AttachmentThumbnailCacheItemKey,
-                                                AttachmentThumbnailCacheItemKey(id, dpi)),
-                                          Q_ARG(QImage, eightMebibytes)));
-  };
+  const auto arrive = [&](qint64 id) { thumbnailArrives(impl, id, dpi); };
   const auto ids = [&] {
     QList<qint64> result;
     for (const AttachmentThumbnailCacheItemKey& key : impl->items().keys()) result.append(key.attachmentId());
@@ -704,7 +714,7 @@ TEST_F(AttachmentViewsPeerTest, UntouchedThumbnailsGoOnlyOnceTheCacheWeighsThirt
     return result;
   };
   for (qint64 id : {9001, 9002, 9003}) arrive(id);
-  EXPECT_GE(impl->sizeInBytes(), 3 * eightMebibytes.sizeInBytes());
+  EXPECT_GE(impl->sizeInBytes(), 3 * kEightMebibytes);
   EXPECT_LT(impl->sizeInBytes(), AttachmentThumbnailCacheImpl::MaxSizeBytes);
 
   // Below the limit nothing goes, however old.
@@ -723,20 +733,12 @@ TEST_F(AttachmentViewsPeerTest, UntouchedThumbnailsGoOnlyOnceTheCacheWeighsThirt
 // Five minutes untouched are time that passed, whatever the wall clock shows meanwhile.
 TEST_F(AttachmentViewsPeerTest, AChangeOfTheWallClockNeitherDropsNorKeepsUntouchedThumbnails) {
   using attachment_thumbnail_cache_impl::AttachmentThumbnailCacheImpl;
-  using attachment_thumbnail_cache_impl::AttachmentThumbnailCacheItemKey;
   stack->network()->logout();
   ManualTime time(QDateTime::currentMSecsSinceEpoch());
   auto* impl = static_cast<AttachmentThumbnailCacheImpl*>(AttachmentThumbnailCache::instance(ctx()));
   const DpiInfo dpi;
   EXPECT_TRUE(impl->attachmentThumbnail(report.attachmentId(), dpi).isNull());
-  QImage eightMebibytes(2048, 1024, QImage::Format_ARGB32);
-  eightMebibytes.fill(Qt::blue);
-  for (qint64 id : {9001, 9002, 9003, 9004}) {
-    ASSERT_TRUE(QMetaObject::invokeMethod(impl, "onFetcherSucceeded", Qt::DirectConnection,
-                                          Q_ARG(attachment_thumbnail_cache_impl::AttachmentThumbnailCacheItemKey,
-                                                AttachmentThumbnailCacheItemKey(id, dpi)),
-                                          Q_ARG(QImage, eightMebibytes)));
-  }
+  for (qint64 id : {9001, 9002, 9003, 9004}) thumbnailArrives(impl, id, dpi);
   ASSERT_GE(impl->sizeInBytes(), AttachmentThumbnailCacheImpl::MaxSizeBytes);
 
   time.setWallClock(time.now() + 86'400'000);
