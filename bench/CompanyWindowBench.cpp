@@ -27,6 +27,7 @@
 #include <memory>
 #include <string>
 
+#include "CheckpointsOfACase.h"
 #include "EventLoopTurns.h"
 #include "RatioReporter.h"
 #include "ThrowAwayHome.h"
@@ -53,7 +54,6 @@
 #include "storage/TextMessageDao.h"
 #include "storage/UserToRoomRelationDao.h"
 #include "storage/impl/StorageImpl.h"
-#include "support/DatabaseFileSyncs.h"
 #include "support/LongestTurn.h"
 #include "tests/controller/TestControllerNeeds.h"
 #include "view_util/Config.h"
@@ -63,8 +63,8 @@
 
 namespace {
 
+using bench_support::CheckpointsOfACase;
 using bench_support::settle;
-using test_support::DatabaseFileSyncs;
 
 constexpr qint64 kMyUserId = 1;
 constexpr qint64 kFirstColleagueId = 100;
@@ -189,7 +189,7 @@ struct TurnsOfAChange {
     const qint64 start = test_support::threadMicros();
     turns.step(change);
     if (isDone) turns.turnUntil(isDone, 120'000);
-    QDeadlineTimer settled(kSettleMillis);
+    const QDeadlineTimer settled(kSettleMillis);
     turns.turnUntil([&] { return settled.hasExpired(); }, kSettleMillis + 1000);
     totalMicros = test_support::threadMicros() - start;
   }
@@ -263,13 +263,10 @@ void NewRoom(benchmark::State& state) {
     const RoomsByRoomIdsResponse answer(
         1, RoomSet({Room(roomId, RoomType::Public, QStringLiteral("New room"), RoomProperties(), 2'000'000'000'000, 2'000'000'000'000)}),
         UserToRoomRelationSet(relations));
-    const int windowSyncsBefore = DatabaseFileSyncs::onThisThread();
-    const int syncsBefore = DatabaseFileSyncs::total();
+    const CheckpointsOfACase checkpoints;
     TurnsOfAChange change;
     change.run([&] { fetcher->onResponse(answer); }, [&] { return stored; });
-    const int onWindow = DatabaseFileSyncs::onThisThread() - windowSyncsBefore;
-    state.counters["window_checkpoints"] = onWindow;
-    state.counters["other_checkpoints"] = DatabaseFileSyncs::total() - syncsBefore - onWindow;
+    checkpoints.report(state);
     if (!pool->findCUser(lastMember)) state.SkipWithError("the new room's members have no runtime users");
     report(state, "NewRoom/" + std::to_string(colleagues), change);
   }
@@ -288,8 +285,8 @@ int main(int argc, char** argv) {
   QTemporaryDir home;
   useThrowAwayHome(home);
   client_start::wireViews();
-  // Before the first connection: the database files' syncs are counted by thread.
-  DatabaseFileSyncs::install();
+  // Before the first connection: the database files' writes are counted by thread.
+  test_support::DatabaseFileWrites::install();
   QApplication app(argc, argv);
   g_config = std::make_unique<Config>(nullptr, std::make_unique<VirtualSecretStoreBackend>(
                                                    std::make_shared<VirtualKeyring>()));

@@ -1,9 +1,10 @@
 #pragma once
-// Counts, by thread, how often SQLite syncs the main file of a database (not its log or journal)
-// to the disk. With the write-ahead log only a checkpoint writes and syncs that file, once each: a
-// sync on a thread is a checkpoint run on it, with the file's pages copied and the wait for the
-// disk. The counting file system wraps SQLite's default one and becomes the default itself for
-// the connections opened from then on; once installed, it stays for the rest of the process.
+// Counts, by thread, the pages SQLite writes into the main file of a database (not its log or
+// journal) and how often it syncs that file to the disk. With the write-ahead log only a
+// checkpoint writes the file, a page at a time, and syncs it once: a sync on a thread is a
+// checkpoint run on it, with the wait for the disk, and the pages are what it copied. The counting
+// file system wraps SQLite's default one and becomes the default itself for the connections opened
+// from then on; once installed, it stays for the rest of the process.
 #include <sqlite3.h>
 
 #include <QHash>
@@ -15,34 +16,41 @@
 
 namespace test_support {
 
-class DatabaseFileSyncs {
+class DatabaseFileWrites {
  public:
   // Installs the counting file system; a second call changes nothing.
   static void install() {
-    State& state = DatabaseFileSyncs::state();
+    State& state = DatabaseFileWrites::state();
     QMutexLocker lock(&state.mutex);
     if (state.real)
       return;
     state.real = sqlite3_vfs_find(nullptr);
     state.vfs = *state.real;
-    state.vfs.zName = "quelda-counting-syncs";
+    state.vfs.zName = "quelda-counting-writes";
     state.vfs.szOsFile = int(sizeof(CountingFile)) + state.real->szOsFile;
-    state.vfs.xOpen = &DatabaseFileSyncs::open;
+    state.vfs.xOpen = &DatabaseFileWrites::open;
     sqlite3_vfs_register(&state.vfs, 1);
   }
 
-  // The syncs of main database files on that thread, and on every thread, since installing.
-  static int onThread(Qt::HANDLE thread) {
-    State& state = DatabaseFileSyncs::state();
+  // What the main database files got on a thread, or on every thread, since installing.
+  struct Counts {
+    qint64 syncs = 0;
+    qint64 pages = 0;
+  };
+  static Counts onThread(Qt::HANDLE thread) {
+    State& state = DatabaseFileWrites::state();
     QMutexLocker lock(&state.mutex);
     return state.byThread.value(thread);
   }
-  static int onThisThread() { return onThread(QThread::currentThreadId()); }
-  static int total() {
-    State& state = DatabaseFileSyncs::state();
+  static Counts onThisThread() { return onThread(QThread::currentThreadId()); }
+  static Counts total() {
+    State& state = DatabaseFileWrites::state();
     QMutexLocker lock(&state.mutex);
-    int sum = 0;
-    for (const int count : std::as_const(state.byThread)) sum += count;
+    Counts sum;
+    for (const Counts& counts : std::as_const(state.byThread)) {
+      sum.syncs += counts.syncs;
+      sum.pages += counts.pages;
+    }
     return sum;
   }
 
@@ -57,7 +65,7 @@ class DatabaseFileSyncs {
     sqlite3_vfs* real = nullptr;
     sqlite3_vfs vfs{};
     sqlite3_io_methods methods{};
-    QHash<Qt::HANDLE, int> byThread;
+    QHash<Qt::HANDLE, Counts> byThread;
   };
   static State& state() {
     static State* s = new State;
@@ -82,13 +90,18 @@ class DatabaseFileSyncs {
     return rc;
   }
 
-  // The real file's methods, each passed on to it; the sync counted on the way.
+  // The real file's methods, each passed on to it; writes and syncs counted on the way.
   static sqlite3_io_methods forwarding(const sqlite3_io_methods* realMethods) {
     sqlite3_io_methods m{};
     m.iVersion = realMethods->iVersion;
     m.xClose = [](sqlite3_file* f) { return real(f)->pMethods->xClose(real(f)); };
     m.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) { return real(f)->pMethods->xRead(real(f), b, n, o); };
     m.xWrite = [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
+      if (reinterpret_cast<CountingFile*>(f)->isMainDatabase) {
+        State& s = state();
+        QMutexLocker lock(&s.mutex);
+        ++s.byThread[QThread::currentThreadId()].pages;
+      }
       return real(f)->pMethods->xWrite(real(f), b, n, o);
     };
     m.xTruncate = [](sqlite3_file* f, sqlite3_int64 size) { return real(f)->pMethods->xTruncate(real(f), size); };
@@ -96,7 +109,7 @@ class DatabaseFileSyncs {
       if (reinterpret_cast<CountingFile*>(f)->isMainDatabase) {
         State& s = state();
         QMutexLocker lock(&s.mutex);
-        ++s.byThread[QThread::currentThreadId()];
+        ++s.byThread[QThread::currentThreadId()].syncs;
       }
       return real(f)->pMethods->xSync(real(f), flags);
     };
