@@ -22,7 +22,8 @@
 //   at the top of the room list, as the
 //   synchronisation's fetcher of rooms stores the server's answer (a share of memberships a turn),
 //   until every share is stored and its item is painted (its intercom summary asks for every
-//   member's runtime user);
+//   member's runtime user); its counters also tell the checkpoints of SQLite's write-ahead log
+//   that ran on the window's thread and on others;
 // - RoomsMoving: a new message in every other room of the list, a connection's share a turn, the
 //   list taking the new order between the shares;
 // - PresenceFlow: one in 21 of a room's members going offline or coming online every second, each
@@ -47,6 +48,7 @@
 #include <memory>
 #include <string>
 
+#include "CheckpointsOfACase.h"
 #include "RatioReporter.h"
 #include "view_util/Config.h"
 #include "config/Profile.h"
@@ -526,6 +528,7 @@ void NewRoom(benchmark::State& state) {
     auto* fetcher = new controller_impl::RoomFetcher({}, &needs, &fetcherParent);
     bool stored = false;
     QObject::connect(fetcher, &controller_impl::RoomFetcher::finished, [&] { stored = true; });
+    const CheckpointsOfACase checkpoints;
     Turns arrival;
     arrival.step([&] {
       QList<UserToRoomRelation> relations;
@@ -537,6 +540,7 @@ void NewRoom(benchmark::State& state) {
     });
     arrival.tickUntil([&] { return stored && company.isIdle() && pool->findCUser(lastMember); });
     for (int i = 0; i < kTurnsToPaint; ++i) arrival.step(tick);
+    checkpoints.report(state);
     report(state, "NewRoom", arrival);
   }
 }
@@ -647,6 +651,8 @@ void printCase(const bench_support::RatioReporter& reporter, const char* what, c
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QStandardPaths::setTestModeEnabled(true);
+  // Before the first connection: the database files' writes are counted by thread.
+  test_support::DatabaseFileWrites::install();
   QApplication application(argc, argv);
   const std::unique_ptr<Config> settings = startSettings(QStringLiteral("company_scale_bench"));
   ManualUtcClock clock(UtcClock::nowMillis());

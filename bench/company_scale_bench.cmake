@@ -9,6 +9,6 @@ if(TARGET views_navigation_pane AND TARGET views_search_view_kit AND TARGET view
     SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/CompanyScaleBench.cpp
     DEPS controller views_navigation_pane views_search_view_kit views_in_room_user_pane views_in_room_user_widget
          views_user_picture_kit view_util config platform_secret_store model engine storage_cache storage model_types
-         Qt6::Widgets benchmark::benchmark)
+         PkgConfig::SQLITE3 Qt6::Widgets benchmark::benchmark)
   target_include_directories(company_scale_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)
 endif()

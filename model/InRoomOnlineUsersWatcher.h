@@ -6,6 +6,8 @@
 #include <QList>
 #include <QObject>
 
+#include <functional>
+
 #include "core/prime/FlatSet.h"
 
 class Model;
@@ -40,6 +42,8 @@ class InRoomOnlineUsersWatcher : public QObject {
   // Members' presence changed: the set follows those members alone, unless the room's members
   // changed since it was computed, and announces itself once when it differs from the last.
   void followPresenceOf(const QList<qint64>& userIds);
+  // The set with the members who changed taken out, and put back where they are online now.
+  FlatSet<qint64> mergePresenceOf(const FlatSet<qint64>& whoChanged, const std::function<bool(qint64)>& isOnline) const;
   // The next presence change, or the index on the next turn, computes the set from the members again.
   void markMembersChanged() { m_areMembersChanged = true; }
 

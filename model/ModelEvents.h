@@ -82,18 +82,30 @@ class UnreadTextMessagesSummaryChangedModelEvent : public ModelEvent {
   UnreadTextMessagesSummaryChangedModelEvent() : ModelEvent(ModelEventType::UnreadTextMessagesSummaryChanged) {}
 };
 
+// One user's new presence, or those of many set together (the server's answer, every runtime user
+// reset as the connection drops), announced once for all of them: m_userIds holds every user whose
+// status changed, each of whom has the new status when the event comes; m_userId and the two
+// statuses are those of the first of them.
 class PresenceStatusChangedModelEvent : public ModelEvent {
  public:
   PresenceStatusChangedModelEvent(qint64 userId, const PresenceStatus& presenceStatus,
                                   const PresenceStatus& oldPresenceStatus)
+      : PresenceStatusChangedModelEvent(FlatSet<qint64>{userId}, presenceStatus, oldPresenceStatus) {}
+  // userIds is not empty; the statuses are its first user's.
+  PresenceStatusChangedModelEvent(const FlatSet<qint64>& userIds, const PresenceStatus& presenceStatus,
+                                  const PresenceStatus& oldPresenceStatus)
       : ModelEvent(ModelEventType::PresenceStatusChanged),
-        m_userId(userId),
+        m_userId(userIds.first()),
         m_presenceStatus(presenceStatus),
-        m_oldPresenceStatus(oldPresenceStatus) {}
+        m_oldPresenceStatus(oldPresenceStatus),
+        m_userIds(userIds) {}
+
+  bool concerns(qint64 userId) const { return m_userIds.contains(userId); }
 
   qint64 m_userId;
   PresenceStatus m_presenceStatus;
   PresenceStatus m_oldPresenceStatus;
+  FlatSet<qint64> m_userIds;
 };
 
 // The editing id is the message being edited, -1 while a new message is written.

@@ -35,10 +35,15 @@ class UserPool : public QObject {
   CUser* findCUser(qint64 userId) const;
   // In ascending user id order.
   QList<CUser*> cUsers() const;
-  // Applies statuses to the users that have a runtime object; the others are dropped.
+  // Applies statuses to the users that have a runtime object; the others are dropped. The users
+  // whose status changed are announced together, once they all have it.
   void setPresenceStatuses(const QMap<qint64, PresenceStatus>& statuses);
-  // My user goes Offline, every other Undefined; snapshots and intercom summaries are emptied.
+  // My user goes Offline, every other Undefined; snapshots and intercom summaries are emptied. The
+  // presence changes are announced together at the end.
   void onNetworkStateChangedToNotOnline();
+  // While statuses are set together: keeps a runtime user's change for the one announcement of
+  // them all, and true; otherwise false, and the user announces it himself.
+  bool gatherPresenceChange(qint64 userId, const PresenceStatus& status, const PresenceStatus& oldStatus);
   // My own user, or a user who is a member of at least one stored room.
   bool canBeCUser(qint64 userId) const;
 
@@ -50,6 +55,29 @@ class UserPool : public QObject {
   // Creates the runtime user and puts it in the pool; announces nothing.
   CUser* insertCUser(qint64 userId);
 
+  // The presence changes of the statuses set together, announced as one event when the outermost
+  // setting ends: every receiver of the model's events hears each event, and there are thousands
+  // of changes in a server's answer.
+  class PresenceChanges {
+   public:
+    explicit PresenceChanges(UserPool* pool);
+    ~PresenceChanges();
+    PresenceChanges(const PresenceChanges&) = delete;
+    PresenceChanges& operator=(const PresenceChanges&) = delete;
+
+   private:
+    UserPool* m_pool;
+  };
+  struct GatheredPresenceChanges {
+    QList<qint64> userIds;
+    // The smallest of the ids gathered, whose statuses the event carries.
+    qint64 firstUserId = -1;
+    PresenceStatus firstStatus = PresenceStatus::Undefined;
+    PresenceStatus firstOldStatus = PresenceStatus::Undefined;
+  };
+
   Model* m_model;
   QHash<qint64, CUser*> m_cUsers;
+  int m_presenceChangesDepth = 0;
+  GatheredPresenceChanges m_presenceChanges;
 };

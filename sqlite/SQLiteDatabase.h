@@ -55,6 +55,18 @@ class SQLiteDatabase {
   // is committed while this one writes.
   bool isInWalMode();
 
+  // Hears each commit of this connection to the write-ahead log, with the frames the log holds
+  // then. While a listener is set SQLite's own checkpoint after a commit is off; clearing it puts
+  // that checkpoint back. The listener runs on the committing thread, within the commit, and may
+  // checkpoint this connection.
+  using WalCommitListener = std::function<void(int framesInLog)>;
+  void setWalCommitListener(const WalCommitListener& listener);
+
+  // A passive checkpoint of the write-ahead log: it copies what no reader or writer holds back and
+  // waits for none of them. Another checkpoint under way, or a transaction of this connection,
+  // leaves it undone (false); throws on a failure.
+  bool checkpointPassively();
+
   // Rows changed by the last INSERT, UPDATE or DELETE of this connection.
   long long changes() const;
 
@@ -65,4 +77,5 @@ class SQLiteDatabase {
   QString m_databaseFilePathName;
   sqlite3* m_sqliteConnection = nullptr;
   DamageListener m_damageListener;
+  WalCommitListener m_walCommitListener;
 };

@@ -24,7 +24,8 @@ void CUser::setPresenceStatus(const PresenceStatus& status) {
     return;
   const PresenceStatus old = m_presenceStatus;
   m_presenceStatus = status;
-  emit modelEvent(PresenceStatusChangedModelEvent(m_userId, status, old));
+  if (!m_pool->gatherPresenceChange(m_userId, status, old))
+    emit modelEvent(PresenceStatusChangedModelEvent(m_userId, status, old));
   if (!status.isOnline())
     setCameraSnapshot(QImage());
 }

@@ -1,7 +1,6 @@
 #include "model/impl/OnlineUsersWatcherIndex.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/EngineEvents.h"
@@ -9,6 +8,8 @@
 #include "model/Model.h"
 #include "model/ModelEvents.h"
 #include "model/UserPool.h"
+#include "model_types/UserToRoomRelation.h"
+#include "model_types/UserToRoomRelationSet.h"
 
 namespace model_impl {
 
@@ -27,17 +28,62 @@ void OnlineUsersWatcherIndex::add(InRoomOnlineUsersWatcher* watcher) { m_watcher
 void OnlineUsersWatcherIndex::onModelEvent(const ModelEvent& event) {
   if (event.type() != ModelEventType::PresenceStatusChanged || m_watchers.isEmpty())
     return;
-  const qint64 userId = static_cast<const PresenceStatusChangedModelEvent&>(event).m_userId;
-  const FlatSet<qint64> roomIds = m_model->engine()->userToRoomRelationEngine()->roomIdsByUserId(userId);
+  const FlatSet<qint64>& changed = static_cast<const PresenceStatusChangedModelEvent&>(event).m_userIds;
+  // Found from the users, or from the watched rooms' members when those are fewer: an answer or a
+  // drop names thousands of users, and the window watches the rooms it shows.
+  const QHash<qint64, QList<qint64>> changedUserIdsByRoomId =
+      isCheaperByRoom(changed) ? changedMembersByRoom(changed) : changedMembersByUser(changed);
+  QList<qint64> roomIds = changedUserIdsByRoomId.keys();
+  std::sort(roomIds.begin(), roomIds.end());
   for (const qint64 roomId : roomIds) {
-    InRoomOnlineUsersWatcher* watcher = find(roomId);
-    if (!watcher)
-      continue;
-    if (m_batchDepth > 0)
-      m_touchedUserIdsByRoomId[roomId].append(userId);
-    else
-      watcher->followPresenceOf({userId});
+    // A watcher's receiver may have let another watcher go.
+    if (InRoomOnlineUsersWatcher* watcher = find(roomId))
+      watcher->followPresenceOf(changedUserIdsByRoomId.value(roomId));
   }
+}
+
+bool OnlineUsersWatcherIndex::isCheaperByRoom(const FlatSet<qint64>& changed) const {
+  if (changed.size() < m_watchers.size())
+    return false;
+  // A user's memberships cost a query of the index each, a room's members a row of one query.
+  constexpr qsizetype kMembersPerUserLookup = 4;
+  const UserToRoomRelationEngine* memberships = m_model->engine()->userToRoomRelationEngine();
+  qsizetype watchedMembers = 0;
+  for (auto it = m_watchers.cbegin(); it != m_watchers.cend(); ++it) {
+    if (it.value())
+      watchedMembers += memberships->userToRoomRelationsByRoomId(it.key()).size();
+  }
+  return watchedMembers < kMembersPerUserLookup * changed.size();
+}
+
+QHash<qint64, QList<qint64>> OnlineUsersWatcherIndex::changedMembersByUser(const FlatSet<qint64>& changed) const {
+  QHash<qint64, QList<qint64>> byRoomId;
+  const UserToRoomRelationEngine* memberships = m_model->engine()->userToRoomRelationEngine();
+  for (const qint64 userId : changed) {
+    // The memberships as stored, not a set of their rooms made for each user.
+    for (const UserToRoomRelation& membership : memberships->userToRoomRelationsByUserId(userId)) {
+      if (find(membership.roomId()))
+        byRoomId[membership.roomId()].append(userId);
+    }
+  }
+  return byRoomId;
+}
+
+QHash<qint64, QList<qint64>> OnlineUsersWatcherIndex::changedMembersByRoom(const FlatSet<qint64>& changed) const {
+  QHash<qint64, QList<qint64>> byRoomId;
+  const UserToRoomRelationEngine* memberships = m_model->engine()->userToRoomRelationEngine();
+  for (auto it = m_watchers.cbegin(); it != m_watchers.cend(); ++it) {
+    if (!it.value())
+      continue;
+    QList<qint64> changedMembers;
+    for (const UserToRoomRelation& membership : memberships->userToRoomRelationsByRoomId(it.key())) {
+      if (changed.contains(membership.userId()))
+        changedMembers.append(membership.userId());
+    }
+    if (!changedMembers.isEmpty())
+      byRoomId.insert(it.key(), changedMembers);
+  }
+  return byRoomId;
 }
 
 // What a watcher's set was computed from: the members of its room.
@@ -86,23 +132,6 @@ void OnlineUsersWatcherIndex::refreshMembersOf(qint64 roomId) {
   // A presence change since may have read them already.
   if (watcher && watcher->m_areMembersChanged)
     watcher->refresh();
-}
-
-void OnlineUsersWatcherIndex::finishBatch() {
-  const QHash<qint64, QList<qint64>> touched = std::exchange(m_touchedUserIdsByRoomId, {});
-  QList<qint64> roomIds = touched.keys();
-  std::sort(roomIds.begin(), roomIds.end());
-  for (const qint64 roomId : roomIds) {
-    if (InRoomOnlineUsersWatcher* watcher = find(roomId))
-      watcher->followPresenceOf(touched.value(roomId));
-  }
-}
-
-OnlineUsersWatcherIndex::Batch::Batch(OnlineUsersWatcherIndex* index) : m_index(index) { ++m_index->m_batchDepth; }
-
-OnlineUsersWatcherIndex::Batch::~Batch() {
-  if (--m_index->m_batchDepth == 0)
-    m_index->finishBatch();
 }
 
 }  // namespace model_impl

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include "engine/Engine.h"
 #include "engine/UserToRoomRelationEngine.h"
 #include "model/CUser.h"
@@ -58,26 +61,53 @@ void InRoomOnlineUsersWatcher::refresh() {
 }
 
 // A room of thousands has as many presence changes: each costs the members who changed, while
-// the members are the ones the set was computed from.
+// the members are the ones the set was computed from. A few are put in or taken out one by one;
+// many (an answer, a drop) are merged in, in one pass over the set.
 void InRoomOnlineUsersWatcher::followPresenceOf(const QList<qint64>& userIds) {
   if (m_areMembersChanged) {
     refresh();
     return;
   }
   const UserPool* pool = m_model->userPool();
-  FlatSet<qint64> online = m_onlineUserIds;
-  for (const qint64 userId : userIds) {
+  const auto isOnline = [pool](qint64 userId) {
     const CUser* user = pool->findCUser(userId);
-    if (user && user->presenceStatus().isOnline())
-      online.insert(userId);
-    else
-      online.remove(userId);
+    return user && user->presenceStatus().isOnline();
+  };
+  constexpr qsizetype kFewChanges = 16;
+  FlatSet<qint64> online;
+  if (userIds.size() <= kFewChanges) {
+    online = m_onlineUserIds;
+    for (const qint64 userId : userIds) {
+      if (isOnline(userId))
+        online.insert(userId);
+      else
+        online.remove(userId);
+    }
+  } else {
+    online = mergePresenceOf(FlatSet<qint64>(userIds), isOnline);
   }
   if (online == m_onlineUserIds)
     return;
   const FlatSet<qint64> old = m_onlineUserIds;
   m_onlineUserIds = online;
   emit changed(online, old);
+}
+
+FlatSet<qint64> InRoomOnlineUsersWatcher::mergePresenceOf(const FlatSet<qint64>& whoChanged,
+                                                          const std::function<bool(qint64)>& isOnline) const {
+  QList<qint64> nowOnline;
+  for (const qint64 userId : whoChanged) {
+    if (isOnline(userId))
+      nowOnline.append(userId);
+  }
+  QList<qint64> unchanged;
+  unchanged.reserve(m_onlineUserIds.size());
+  std::set_difference(m_onlineUserIds.begin(), m_onlineUserIds.end(), whoChanged.begin(), whoChanged.end(),
+                      std::back_inserter(unchanged));
+  QList<qint64> merged;
+  merged.reserve(unchanged.size() + nowOnline.size());
+  std::merge(unchanged.cbegin(), unchanged.cend(), nowOnline.cbegin(), nowOnline.cend(), std::back_inserter(merged));
+  return FlatSet<qint64>(merged);
 }
 
 // Found by room in the model's index, which also hands each name change to its room's watcher.

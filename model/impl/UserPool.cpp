@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/UserEngine.h"
@@ -65,7 +66,7 @@ QList<CUser*> UserPool::cUsers() const {
 }
 
 void UserPool::setPresenceStatuses(const QMap<qint64, PresenceStatus>& statuses) {
-  const model_impl::OnlineUsersWatcherIndex::Batch batch(m_model->onlineUsersWatcherIndex());
+  const PresenceChanges changes(this);
   for (auto it = statuses.cbegin(); it != statuses.cend(); ++it) {
     if (CUser* cUser = m_cUsers.value(it.key()))
       cUser->setPresenceStatus(it.value());
@@ -76,12 +77,37 @@ void UserPool::onNetworkStateChangedToNotOnline() {
   const qint64 myUserId = m_model->myUserId();
   // A copy: receivers of the events may create runtime users.
   const QList<CUser*> users = m_cUsers.values();
-  const model_impl::OnlineUsersWatcherIndex::Batch batch(m_model->onlineUsersWatcherIndex());
+  const PresenceChanges changes(this);
   for (CUser* cUser : users) {
     cUser->setPresenceStatus(cUser->userId() == myUserId ? PresenceStatus::Offline : PresenceStatus::Undefined);
     cUser->setCameraSnapshot(QImage());
     cUser->setUserIntercomSummary(UserIntercomSummary(cUser->userId(), {}, {}, {}, {}));
   }
+}
+
+bool UserPool::gatherPresenceChange(qint64 userId, const PresenceStatus& status, const PresenceStatus& oldStatus) {
+  if (m_presenceChangesDepth == 0)
+    return false;
+  // The drop walks the pool in no order: the event's statuses are its smallest id's.
+  if (m_presenceChanges.userIds.isEmpty() || userId < m_presenceChanges.firstUserId) {
+    m_presenceChanges.firstUserId = userId;
+    m_presenceChanges.firstStatus = status;
+    m_presenceChanges.firstOldStatus = oldStatus;
+  }
+  m_presenceChanges.userIds.append(userId);
+  return true;
+}
+
+UserPool::PresenceChanges::PresenceChanges(UserPool* pool) : m_pool(pool) { ++m_pool->m_presenceChangesDepth; }
+
+UserPool::PresenceChanges::~PresenceChanges() {
+  if (--m_pool->m_presenceChangesDepth > 0)
+    return;
+  // Taken first: a receiver may set statuses again.
+  const GatheredPresenceChanges changes = std::exchange(m_pool->m_presenceChanges, {});
+  if (!changes.userIds.isEmpty())
+    emit m_pool->modelEvent(
+        PresenceStatusChangedModelEvent(FlatSet<qint64>(changes.userIds), changes.firstStatus, changes.firstOldStatus));
 }
 
 bool UserPool::canBeCUser(qint64 userId) const {

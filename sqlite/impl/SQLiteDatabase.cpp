@@ -102,6 +102,36 @@ bool SQLiteDatabase::isReadOnly() const {
   return sqlite3_db_readonly(m_sqliteConnection, "main") == 1;
 }
 
+void SQLiteDatabase::setWalCommitListener(const WalCommitListener& listener) {
+  m_walCommitListener = listener;
+  if (!m_walCommitListener) {
+    // SQLite's own: a checkpoint after the commit that brings the log to a thousand frames.
+    sqlite3_wal_autocheckpoint(m_sqliteConnection, 1000);
+    return;
+  }
+  sqlite3_wal_hook(
+      m_sqliteConnection,
+      [](void* self, sqlite3*, const char*, int framesInLog) {
+        static_cast<SQLiteDatabase*>(self)->m_walCommitListener(framesInLog);
+        return SQLITE_OK;
+      },
+      this);
+}
+
+bool SQLiteDatabase::checkpointPassively() {
+  const SQLiteResultCode result(
+      sqlite3_wal_checkpoint_v2(m_sqliteConnection, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr));
+  // Busy: another connection's checkpoint holds the log; locked: this connection's own transaction.
+  const int primary = result.code() & 0xff;
+  if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+    return false;
+  if (result.isError()) {
+    raise(DataLayerException(SQLITE_PLACE("bool SQLiteDatabase::checkpointPassively()"),
+                             result.errorString() + QLatin1String("; ") + m_databaseFilePathName, result.code()));
+  }
+  return true;
+}
+
 long long SQLiteDatabase::changes() const {
   return sqlite3_changes64(m_sqliteConnection);
 }

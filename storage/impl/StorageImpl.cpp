@@ -29,6 +29,7 @@
 #include "storage/impl/UserPictureDaoImpl.h"
 #include "storage/impl/UserSessionSnapshotDaoImpl.h"
 #include "storage/impl/UserToRoomRelationDaoImpl.h"
+#include "storage/impl/WalCheckpointer.h"
 
 namespace {
 
@@ -109,6 +110,8 @@ StorageImpl::StorageImpl(const QString& databaseFilePathName, QObject* parent, K
     m_userSessionSnapshotDao = new storage_impl::UserSessionSnapshotDaoImpl(m_daoImplNeeds);
     // Damage found while building reaches the builder as the exception itself.
     listenForDamage();
+    if (m_isWidgetApplication && !isInMemory())
+      startWalCheckpointer();
   } catch (const DataLayerException&) {
     // The destructor does not run for a half-built object: close what is open, so the file is
     // not held and nothing leaks.
@@ -147,7 +150,20 @@ void StorageImpl::onDatabaseDamaged(const DataLayerException& exception) {
   reportDatabaseDamage();
 }
 
+void StorageImpl::startWalCheckpointer() {
+  try {
+    m_walCheckpointer = new storage_impl::WalCheckpointer(m_database);
+  } catch (const DataLayerException& exception) {
+    // The commits checkpoint as SQLite does, on the window's thread: slower, and nothing lost.
+    qWarning().noquote() << "The write-ahead log is checkpointed by its writer:" << exception.toString();
+  }
+}
+
 void StorageImpl::tearDown() {
+  // Before the last batch's commit: from here on the commits checkpoint as SQLite does, and the
+  // checkpoint below finds the log to itself.
+  delete m_walCheckpointer;
+  m_walCheckpointer = nullptr;
   delete m_entityIdCounter;
   m_entityIdCounter = nullptr;
   delete m_daoImplNeeds;

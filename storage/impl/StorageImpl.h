@@ -21,6 +21,7 @@ class UserDaoImpl;
 class UserPictureDaoImpl;
 class UserSessionSnapshotDaoImpl;
 class UserToRoomRelationDaoImpl;
+class WalCheckpointer;
 }  // namespace storage_impl
 
 class StorageImpl : public Storage {
@@ -71,6 +72,8 @@ class StorageImpl : public Storage {
 
  private:
   void listenForDamage();
+  // The write-ahead log's checkpoints on a thread of their own.
+  void startWalCheckpointer();
   void onDatabaseDamaged(const DataLayerException& exception);
   void tearDown();
   long long pragmaValue(const QString& pragma) const;
@@ -94,4 +97,5 @@ class StorageImpl : public Storage {
   storage_impl::LocalDataItemDaoImpl* m_localDataItemDao = nullptr;
   storage_impl::ServerPropertyDaoImpl* m_serverPropertyDao = nullptr;
   storage_impl::UserSessionSnapshotDaoImpl* m_userSessionSnapshotDao = nullptr;
+  storage_impl::WalCheckpointer* m_walCheckpointer = nullptr;
 };

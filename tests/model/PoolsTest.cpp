@@ -3,6 +3,8 @@
 #include <QSignalSpy>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "ModelFixture.h"
 #include "model/CRoom.h"
@@ -232,6 +234,103 @@ TEST_F(PoolsTest, TheSearchPhraseIsAnnouncedOnEveryCallAndClearEmptiesIt) {
   EXPECT_EQ(newPhrase, "");
   EXPECT_EQ(oldPhrase, "x");
   EXPECT_EQ(rooms()->roomsSearchPhrase(), "");
+}
+
+// Every receiver of the model's events hears each one, and an answer of the server names
+// thousands of users: the statuses set together are announced once, naming those that changed,
+// when each of them has its own; the other events of the users come as they happen.
+TEST_F(PoolsTest, StatusesSetTogetherAreAnnouncedOnceWhenEveryOneOfThemHasIts) {
+  for (qint64 userId : {1, 2, 3, 4}) users()->getOrCreateCUser(userId);
+  users()->findCUser(4)->setPresenceStatus(PresenceStatus::Away);
+  users()->findCUser(3)->setCameraSnapshot(picture(Qt::red));
+  struct Heard {
+    FlatSet<qint64> userIds;
+    qint64 userId;
+    PresenceStatus status;
+    PresenceStatus oldStatus;
+    QList<PresenceStatus> statusesThen;
+  };
+  QList<Heard> heard;
+  std::function<void()> onFirst;
+  QObject::connect(model(), &Model::modelEvent, model(), [&](const ModelEvent& event) {
+    if (event.type() != ModelEventType::PresenceStatusChanged)
+      return;
+    const auto& changed = static_cast<const PresenceStatusChangedModelEvent&>(event);
+    Heard one{changed.m_userIds, changed.m_userId, changed.m_presenceStatus, changed.m_oldPresenceStatus, {}};
+    for (qint64 userId : changed.m_userIds) one.statusesThen.append(users()->findCUser(userId)->presenceStatus());
+    heard.append(one);
+    if (onFirst) std::exchange(onFirst, {})();
+  });
+  const struct {
+    const char* label;
+    std::function<void()> set;
+    FlatSet<qint64> named;
+    QList<PresenceStatus> statuses;
+    PresenceStatus oldStatus;
+    QList<ModelEventType::Value> events;
+  } cases[] = {
+      {"the server's answer, with a user who keeps his status and one without a runtime user",
+       [&] {
+         users()->setPresenceStatuses({{3, PresenceStatus::Available},
+                                       {2, PresenceStatus::Away},
+                                       {4, PresenceStatus::Away},
+                                       {77, PresenceStatus::Available}});
+       },
+       {2, 3},
+       {PresenceStatus::Away, PresenceStatus::Available},
+       PresenceStatus::Undefined,
+       {ModelEventType::PresenceStatusChanged}},
+      {"an answer of one user", [&] { users()->setPresenceStatuses({{3, PresenceStatus::Offline}}); }, {3},
+       {PresenceStatus::Offline}, PresenceStatus::Available,
+       // Going offline drops the snapshot, before the announcement of the statuses.
+       {ModelEventType::CameraSnapshotChanged, ModelEventType::PresenceStatusChanged}},
+      {"the connection drops", [&] { users()->onNetworkStateChangedToNotOnline(); }, {1, 2, 3, 4},
+       {PresenceStatus::Offline, PresenceStatus::Undefined, PresenceStatus::Undefined, PresenceStatus::Undefined},
+       PresenceStatus::Undefined,
+       {ModelEventType::PresenceStatusChanged}},
+      {"nothing changes", [&] { users()->setPresenceStatuses({{2, PresenceStatus::Undefined}}); }, {}, {},
+       PresenceStatus::Undefined, {}},
+  };
+  for (const auto& c : cases) {
+    heard.clear();
+    clearEvents();
+    c.set();
+    EXPECT_EQ(eventTypes(), c.events) << c.label;
+    if (c.named.isEmpty()) {
+      EXPECT_TRUE(heard.isEmpty()) << c.label;
+      continue;
+    }
+    ASSERT_EQ(heard.size(), 1) << c.label;
+    EXPECT_EQ(heard.first().userIds, c.named) << c.label;
+    EXPECT_EQ(heard.first().userId, c.named.first()) << c.label;
+    EXPECT_EQ(heard.first().status, c.statuses.first()) << c.label;
+    EXPECT_EQ(heard.first().oldStatus, c.oldStatus) << c.label;
+    EXPECT_EQ(heard.first().statusesThen, c.statuses) << c.label << ": every one had his status when heard";
+  }
+
+  // The drop walks the pool in the hash's order: the event's own statuses are still those of the
+  // smallest id among many, my user's.
+  QMap<qint64, PresenceStatus> everybodyAway;
+  for (qint64 userId = 1; userId < 200; ++userId) {
+    users()->getOrCreateCUser(userId);
+    everybodyAway.insert(userId, PresenceStatus::Away);
+  }
+  users()->setPresenceStatuses(everybodyAway);
+  heard.clear();
+  users()->onNetworkStateChangedToNotOnline();
+  ASSERT_EQ(heard.size(), 1);
+  EXPECT_EQ(heard.first().userIds.size(), 199);
+  EXPECT_EQ(heard.first().userId, 1);
+  EXPECT_EQ(heard.first().status, PresenceStatus::Offline);
+  EXPECT_EQ(heard.first().oldStatus, PresenceStatus::Away);
+
+  // A receiver that sets statuses as it hears the announcement has them announced after it.
+  heard.clear();
+  onFirst = [&] { users()->setPresenceStatuses({{4, PresenceStatus::Available}}); };
+  users()->setPresenceStatuses({{2, PresenceStatus::Available}, {3, PresenceStatus::Away}});
+  ASSERT_EQ(heard.size(), 2);
+  EXPECT_EQ(heard.at(0).userIds, (FlatSet<qint64>{2, 3}));
+  EXPECT_EQ(heard.at(1).userIds, FlatSet<qint64>{4});
 }
 
 TEST_F(PoolsTest, PresenceChangesAreAnnouncedOnceAndGoingOfflineDropsTheSnapshot) {

@@ -1,4 +1,5 @@
 // The unread summary of my user and the per-room watchers of online members and display names.
+#include <QMap>
 #include <QSignalSpy>
 
 #include <functional>
@@ -64,10 +65,10 @@ TEST_F(RoomWatchersTest, ABatchOfStatusesIsOneChangePerWatcherOfTheRoomsOfItsUse
   QSignalSpy changed11(room11, &InRoomOnlineUsersWatcher::changed);
   clearEvents();
 
-  // The server's answer after a reconnect: every listed user's change is still announced.
+  // The server's answer after a reconnect: the listed users' changes are announced together.
   model()->userPool()->setPresenceStatuses(
       {{1, PresenceStatus::Available}, {2, PresenceStatus::Available}, {3, PresenceStatus::Away}});
-  EXPECT_EQ(countOf(ModelEventType::PresenceStatusChanged), 3);
+  EXPECT_EQ(countOf(ModelEventType::PresenceStatusChanged), 1);
   ASSERT_EQ(changed10.count(), 1);
   EXPECT_EQ(changed10.at(0).at(0).value<FlatSet<qint64>>(), (FlatSet<qint64>{1, 2, 3}));
   EXPECT_EQ(changed10.at(0).at(1).value<FlatSet<qint64>>(), FlatSet<qint64>{});
@@ -87,6 +88,79 @@ TEST_F(RoomWatchersTest, ABatchOfStatusesIsOneChangePerWatcherOfTheRoomsOfItsUse
   EXPECT_EQ(changed11.count(), 2);
   // A watcher made after the batch starts from the same set.
   EXPECT_TRUE(InRoomOnlineUsersWatcher::instance(10, model())->getOnlineUserIds().isEmpty());
+}
+
+// The watched rooms of the users in a batch are found from the users' memberships when the
+// watchers are many, and from the watched rooms' members when the users are (an answer for a
+// company, a drop): either way each watcher follows its own members, a few one by one or many
+// merged in, and its set is the one its members give.
+TEST_F(RoomWatchersTest, ABatchReachesTheWatchersOfItsUsersRoomsFromEitherSide) {
+  constexpr qint64 kCrowd = 20;
+  constexpr qint64 kFirstOfCrowd = 100;
+  constexpr int kCrowdSize = 40;
+  QList<qint64> crowd{1};
+  for (int i = 0; i < kCrowdSize; ++i) {
+    createUser(kFirstOfCrowd + i, QStringLiteral("crowd%1").arg(i));
+    crowd.append(kFirstOfCrowd + i);
+  }
+  createRoom(kCrowd, crowd);
+  for (qint64 userId : crowd) user(userId);
+  for (qint64 userId : {2, 3, 4}) user(userId);
+  const struct {
+    const char* label;
+    int otherWatchedRooms;
+  } cases[] = {
+      {"three watchers: from the rooms' members", 0},
+      {"many watchers: from the users' memberships", 200},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    model()->userPool()->onNetworkStateChangedToNotOnline();
+    InRoomOnlineUsersWatcher* crowdWatcher = InRoomOnlineUsersWatcher::instance(kCrowd, model());
+    InRoomOnlineUsersWatcher* room10 = InRoomOnlineUsersWatcher::instance(10, model());
+    InRoomOnlineUsersWatcher* room11 = InRoomOnlineUsersWatcher::instance(11, model());
+    for (int i = 0; i < c.otherWatchedRooms; ++i) InRoomOnlineUsersWatcher::instance(5000 + i, model());
+    QSignalSpy changedCrowd(crowdWatcher, &InRoomOnlineUsersWatcher::changed);
+    QSignalSpy changed10(room10, &InRoomOnlineUsersWatcher::changed);
+    const auto followsItsMembers = [&] {
+      for (InRoomOnlineUsersWatcher* watcher : {crowdWatcher, room10, room11})
+        EXPECT_EQ(watcher->onlineUserIds(), watcher->getOnlineUserIds()) << "room " << watcher->roomId();
+    };
+
+    // Half the crowd online, me among them, and a member of room 10.
+    QMap<qint64, PresenceStatus> answer{{1, PresenceStatus::Available}, {2, PresenceStatus::Away}};
+    for (int i = 0; i < kCrowdSize; ++i)
+      answer.insert(kFirstOfCrowd + i, i % 2 == 0 ? PresenceStatus::Available : PresenceStatus::Offline);
+    model()->userPool()->setPresenceStatuses(answer);
+    EXPECT_EQ(changedCrowd.count(), 1);
+    EXPECT_EQ(changed10.count(), 1);
+    EXPECT_EQ(crowdWatcher->onlineUserIds().size(), 1 + kCrowdSize / 2);
+    EXPECT_EQ(room10->onlineUserIds(), (FlatSet<qint64>{1, 2}));
+    followsItsMembers();
+
+    // Many turn over, some stay online, one goes online to online: one change, the right set.
+    QMap<qint64, PresenceStatus> turnover;
+    for (int i = 0; i < kCrowdSize; i += 2) turnover.insert(kFirstOfCrowd + i, PresenceStatus::Offline);
+    for (int i = 1; i < kCrowdSize; i += 4) turnover.insert(kFirstOfCrowd + i, PresenceStatus::BusyWorking);
+    turnover.insert(1, PresenceStatus::Away);
+    model()->userPool()->setPresenceStatuses(turnover);
+    EXPECT_EQ(changedCrowd.count(), 2);
+    EXPECT_EQ(changed10.count(), 1) << "room 10's members stayed as they were";
+    EXPECT_EQ(crowdWatcher->onlineUserIds().size(), 1 + kCrowdSize / 4);
+    EXPECT_TRUE(crowdWatcher->onlineUserIds().contains(1));
+    followsItsMembers();
+
+    // A few of them, one by one.
+    model()->userPool()->setPresenceStatuses({{kFirstOfCrowd, PresenceStatus::Available}, {3, PresenceStatus::Away}});
+    EXPECT_TRUE(crowdWatcher->onlineUserIds().contains(kFirstOfCrowd));
+    EXPECT_EQ(room10->onlineUserIds(), (FlatSet<qint64>{1, 2, 3}));
+    followsItsMembers();
+
+    model()->userPool()->onNetworkStateChangedToNotOnline();
+    EXPECT_TRUE(crowdWatcher->onlineUserIds().isEmpty());
+    EXPECT_TRUE(room10->onlineUserIds().isEmpty());
+    followsItsMembers();
+  }
 }
 
 // A room of a company has thousands of members and as many presence changes: each moves the one

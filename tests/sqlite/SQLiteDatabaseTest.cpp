@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -192,6 +193,46 @@ TEST(SQLiteDatabaseTest, TransactionStateIsAskedOfSqlite) {
   EXPECT_TRUE(database.isInTransaction());
   database.exec("ROLLBACK");
   EXPECT_FALSE(database.isInTransaction());
+}
+
+// While a listener hears the commits, SQLite leaves the log to it; a passive checkpoint of another
+// connection copies the log, and with the listener gone SQLite checkpoints after its commits again.
+TEST(SQLiteDatabaseTest, ACommitListenerTakesTheLogsCheckpointsOverUntilItIsCleared) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("profile.db");
+  SQLiteDatabase writer(path);
+  writer.exec("PRAGMA journal_mode = WAL");
+  writer.exec("CREATE TABLE T (A BLOB)");
+  QList<int> heard;
+  writer.setWalCommitListener([&heard](int framesInLog) { heard.append(framesInLog); });
+  const auto writeAThousandPages = [&writer] {
+    for (int i = 0; i < 10; ++i)
+      writer.exec("INSERT INTO T VALUES (zeroblob(400 * 1024))");
+  };
+  const auto databaseBytes = [&path] { return QFileInfo(path).size(); };
+  const qint64 empty = databaseBytes();
+  writeAThousandPages();
+  ASSERT_EQ(heard.size(), 10);
+  EXPECT_GE(heard.last(), 1000);
+  EXPECT_TRUE(std::is_sorted(heard.cbegin(), heard.cend())) << "a checkpoint started the log over";
+  EXPECT_EQ(databaseBytes(), empty) << "nothing reached the database file";
+
+  SQLiteDatabase checkpointer(path);
+  ASSERT_TRUE(checkpointer.isInWalMode());
+  EXPECT_TRUE(checkpointer.checkpointPassively());
+  const qint64 checkpointed = databaseBytes();
+  EXPECT_GT(checkpointed, empty + 1000 * 4096);
+  // Inside a transaction of its own the connection leaves the log alone.
+  checkpointer.exec("BEGIN");
+  checkpointer.exec("SELECT COUNT(*) FROM T");
+  EXPECT_FALSE(checkpointer.checkpointPassively());
+  checkpointer.exec("COMMIT");
+
+  writer.setWalCommitListener({});
+  writeAThousandPages();
+  writeAThousandPages();
+  EXPECT_EQ(heard.size(), 10) << "the cleared listener was still called";
+  EXPECT_GT(databaseBytes(), checkpointed) << "SQLite did not checkpoint after its commits";
 }
 
 TEST(SQLiteDatabaseTest, AFileThatLeftItsPathIsNoticed) {

@@ -14,6 +14,7 @@
 #include "model/UserPool.h"
 #include "model_types/PresenceStatus.h"
 #include "model_types/UserStatus.h"
+#include "protocol/PresenceStatusChangedEvent.h"
 #include "support/LogCapture.h"
 #include "support/Screenshot.h"
 #include "view_util/InRoomOnlineUsersCountIndicatorWidget.h"
@@ -151,6 +152,24 @@ TEST_F(PresenceIndicatorsPeerTest, OtherUsersEventsChangeNothingAndUnknownUsersA
   LogCapture log;
   UserPresenceIcon storedStranger(kStrangerId, stack->model());
   EXPECT_EQ(storedStranger.icon(), ViewUtilResources::global().userStatusIcon(UserStatus::Suspended));
+}
+
+// One announcement of the server that names several users reaches the mark of each, mine included,
+// whichever of them comes first.
+TEST_F(PresenceIndicatorsPeerTest, OneAnnouncementOfSeveralUsersReachesTheMarkOfEach) {
+  UserPresenceIndicator* bob = UserPresenceIndicator::createForNotMyUser(kBob, stack->model(), stack->model());
+  ASSERT_TRUE(waitUntil([&] { return bob->presenceIcon()->icon() == presenceIcon(PresenceStatus::Available); }));
+  UserPresenceIndicator* mine = UserPresenceIndicator::createForMyUser(stack->model(), stack->model());
+  UserPresenceIcon carol(kCarol, stack->model());
+  peer->setPresenceStatus(kCarol, PresenceStatus::Away);
+  ASSERT_TRUE(waitUntil([&] { return carol.icon() == presenceIcon(PresenceStatus::Away); }));
+
+  peer->sendToUser(kAlice, PresenceStatusChangedEvent({{kAlice, PresenceStatus::BusyMeeting},
+                                                       {kBob, PresenceStatus::Sleeping},
+                                                       {kCarol, PresenceStatus::BusyWorking}}));
+  ASSERT_TRUE(waitUntil([&] { return carol.icon() == presenceIcon(PresenceStatus::BusyWorking); }));
+  EXPECT_EQ(mine->presenceIcon()->icon(), presenceIcon(PresenceStatus::BusyMeeting));
+  EXPECT_EQ(bob->presenceIcon()->icon(), presenceIcon(PresenceStatus::Sleeping));
 }
 
 TEST_F(PresenceIndicatorsPeerTest, MyIndicatorAndTheWidgetFollowTheServer) {

@@ -50,7 +50,8 @@ void UserPresenceIcon::onModelEvent(const ModelEvent& modelEvent) {
       refresh();
       break;
     case ModelEventType::PresenceStatusChanged:
-      if (isTargetUser(static_cast<const PresenceStatusChangedModelEvent&>(modelEvent).m_userId))
+      if (static_cast<const PresenceStatusChangedModelEvent&>(modelEvent)
+              .concerns(m_userId == -1 ? m_model->myUserId() : m_userId))
         refresh();
       break;
     default:

@@ -1,5 +1,6 @@
 // The in-room user tile (its cover by presence and camera, its indicators) and the pane of a room's
 // members: grid size, packing, order, membership and presence changes, tiles only while in view.
+#include <QMap>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -12,6 +13,7 @@
 #include "engine/UserToRoomRelationEngine.h"
 #include "model/Model.h"
 #include "model/ModelEvents.h"
+#include "model/UserPool.h"
 #include "model_types/User.h"
 #include "model_types/UserToRoomRelation.h"
 #include "protocol/NetworkMessageType.h"
@@ -280,6 +282,39 @@ TEST_F(InRoomUsersTest, PresenceChangesMoveTilesOnlyWhenTheCoverChanges) {
   EXPECT_EQ(order(), (QList<qint64>{701, 702, kAlice, 700})) << "behind the online and my own offline tile";
   const int small = grid()->preparePanelGridParams().cellSize;
   EXPECT_EQ(rectOf(700).size(), QSize(small - 2, small - 2)) << "a single cell now";
+}
+
+// The server's answer names many users at once: the tiles of the members named move, whether the
+// answer names fewer users than the pane has tiles or many more (most of them in no tile).
+TEST_F(InRoomUsersTest, OneAnswerMovesTheTileOfEveryMemberItNames) {
+  addRoomOf(kCrowdRoom, 4);
+  for (qint64 id = 800; id < 830; ++id) peer->store().addUser(id, QStringLiteral("other%1").arg(id));
+  loginWithMenus();
+  makePane(kCrowdRoom, QSize(300, 300));
+  const int cell = base();
+  const struct {
+    const char* label;
+    int othersNamed;
+  } cases[] = {{"fewer users than tiles", 0}, {"many more users than tiles", 30}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    QMap<qint64, PresenceStatus> everybodyOffline{{kAlice, PresenceStatus::Offline}};
+    for (qint64 id = 700; id <= 703; ++id) everybodyOffline.insert(id, PresenceStatus::Offline);
+    stack->model()->userPool()->setPresenceStatuses(everybodyOffline);
+    layOutFor(QSize(6 * cell, 10 * cell));
+    ASSERT_EQ(order(), (QList<qint64>{kAlice, 700, 701, 702, 703}));
+
+    QMap<qint64, PresenceStatus> answer{{701, PresenceStatus::Available}, {703, PresenceStatus::Away}};
+    for (int i = 0; i < c.othersNamed; ++i) {
+      stack->model()->userPool()->getOrCreateCUser(800 + i);
+      answer.insert(800 + i, PresenceStatus::Available);
+    }
+    stack->model()->userPool()->setPresenceStatuses(answer);
+    nextTurns();
+    EXPECT_EQ(order(), (QList<qint64>{701, 703, kAlice, 700, 702})) << "both online tiles come first";
+    EXPECT_EQ(rectOf(703).size(), rectOf(701).size());
+    EXPECT_GT(rectOf(701).width(), rectOf(700).width()) << "an online tile is the larger";
+  }
 }
 
 // Members going offline or coming online by the hundred in one turn, in a pane of thousands: the

@@ -26,7 +26,7 @@ bool isUserOffline(ViewContext* viewContext, qint64 userId) {
 
 bool isPresenceChangeOf(const ModelEvent& event, qint64 userId) {
   return event.type() == ModelEventType::PresenceStatusChanged &&
-         static_cast<const PresenceStatusChangedModelEvent&>(event).m_userId == userId;
+         static_cast<const PresenceStatusChangedModelEvent&>(event).concerns(userId);
 }
 
 }  // namespace

@@ -203,7 +203,18 @@ void InRoomUsersWidgetLayout::invalidate() {
 
 void InRoomUsersWidgetLayout::onModelEvent(const ModelEvent& event) {
   if (event.type() == ModelEventType::PresenceStatusChanged) {
-    onCoverMayHaveChanged(static_cast<const PresenceStatusChangedModelEvent&>(event).m_userId);
+    const FlatSet<qint64>& changed = static_cast<const PresenceStatusChangedModelEvent&>(event).m_userIds;
+    // The smaller side is walked: a few members of a room of thousands, or a room's few members
+    // among the thousands of an answer.
+    if (changed.size() <= m_items.size()) {
+      for (const qint64 userId : changed) onCoverMayHaveChanged(userId);
+    } else {
+      QList<qint64> shown;
+      shown.reserve(m_items.size());
+      for (const InRoomUsersWidgetLayoutItem* item : std::as_const(m_items))
+        if (changed.contains(item->userId())) shown.append(item->userId());
+      for (const qint64 userId : std::as_const(shown)) onCoverMayHaveChanged(userId);
+    }
   } else if (event.type() == ModelEventType::UserIntercomSummaryChanged) {
     const auto& intercomEvent = static_cast<const UserIntercomSummaryChangedModelEvent&>(event);
     if (intercomEvent.m_affectedRoomIds.contains(m_roomId)) onCoverMayHaveChanged(intercomEvent.m_userId);

@@ -43,12 +43,11 @@ InRoomUserWidgetImpl::InRoomUserWidgetImpl(qint64 userId, qint64 roomId, ViewCon
 }
 
 void InRoomUserWidgetImpl::onModelEvent(const ModelEvent& event) {
-  qint64 eventUserId = -1;
-  if (event.type() == ModelEventType::PresenceStatusChanged)
-    eventUserId = static_cast<const PresenceStatusChangedModelEvent&>(event).m_userId;
-  else if (event.type() == ModelEventType::UserIntercomSummaryChanged)
-    eventUserId = static_cast<const UserIntercomSummaryChangedModelEvent&>(event).m_userId;
-  if (eventUserId != -1 && eventUserId == userId()) refreshCover();
+  if (event.type() == ModelEventType::PresenceStatusChanged) {
+    if (static_cast<const PresenceStatusChangedModelEvent&>(event).concerns(userId())) refreshCover();
+  } else if (event.type() == ModelEventType::UserIntercomSummaryChanged) {
+    if (static_cast<const UserIntercomSummaryChangedModelEvent&>(event).m_userId == userId()) refreshCover();
+  }
 }
 
 void InRoomUserWidgetImpl::refreshCover() {

@@ -151,7 +151,7 @@ MyPresenceStatusButton::MyPresenceStatusButton(ViewContext* viewContext, QWidget
 
 void MyPresenceStatusButton::onModelEvent(const ModelEvent& event) {
   if (event.type() != ModelEventType::PresenceStatusChanged) return;
-  if (static_cast<const PresenceStatusChangedModelEvent&>(event).m_userId == m_viewContext->model()->myUserId())
+  if (static_cast<const PresenceStatusChangedModelEvent&>(event).concerns(m_viewContext->model()->myUserId()))
     refresh();
 }
 

@@ -93,7 +93,7 @@ void UserPictureFeederImpl::onModelEvent(const ModelEvent& event) {
       if (static_cast<const VideoFrameChangedModelEvent&>(event).m_userId == m_userId) scheduleUserPictureUpdate();
       break;
     case ModelEventType::PresenceStatusChanged:
-      if (static_cast<const PresenceStatusChangedModelEvent&>(event).m_userId == m_userId) scheduleUserPictureUpdate();
+      if (static_cast<const PresenceStatusChangedModelEvent&>(event).concerns(m_userId)) scheduleUserPictureUpdate();
       break;
     case ModelEventType::UserIntercomSummaryChanged: {
       const auto& changed = static_cast<const UserIntercomSummaryChangedModelEvent&>(event);
