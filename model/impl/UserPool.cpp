@@ -11,7 +11,6 @@
 #include "model/CUser.h"
 #include "model/Model.h"
 #include "model/ModelEvents.h"
-#include "model/impl/OnlineUsersWatcherIndex.h"
 #include "model_types/User.h"
 #include "model_types/UserToRoomRelationSet.h"
 
