@@ -193,13 +193,14 @@ void UsersAndRoomsSyncRoutine::handle(const UsersToRoomsChartResponse& response)
     qDebug() << logText(diff);
 
   if (!diff.usersToDelete().isEmpty() || !diff.roomsToDelete().isEmpty()) {
-    qsizetype deletions = 0;
-    for (auto it = diff.usersToDelete().begin(); it != diff.usersToDelete().end() && deletions < DeletionsPerPass;
-         ++it, ++deletions)
-      engine()->userEngine()->deleteUserByUserId(*it);
-    for (auto it = diff.roomsToDelete().begin(); it != diff.roomsToDelete().end() && deletions < DeletionsPerPass;
-         ++it, ++deletions)
-      engine()->roomEngine()->deleteRoomByRoomId(*it);
+    // The pass's users go together, and so do its rooms: the storage lets their rows go in one
+    // pass over its users, and one over its rooms.
+    const QList<qint64> users = diff.usersToDelete().list().mid(0, DeletionsPerPass);
+    if (!users.isEmpty())
+      engine()->userEngine()->deleteUsersByUserIds(users);
+    const QList<qint64> rooms = diff.roomsToDelete().list().mid(0, DeletionsPerPass - users.size());
+    if (!rooms.isEmpty())
+      engine()->roomEngine()->deleteRoomsByRoomIds(rooms);
     GreenTimer::singleShot(0, this, &UsersAndRoomsSyncRoutine::start);
     return;
   }

@@ -19,6 +19,10 @@ void RoomSet::removeByRoomId(qint64 roomId) {
   RoomSetAlgorithms::removeByPrimaryKey(&m_rooms, roomId);
 }
 
+void RoomSet::removeByRoomIds(const QList<qint64>& roomIds) {
+  RoomSetAlgorithms::removeByPrimaryKeys(&m_rooms, roomIds);
+}
+
 Room RoomSet::findByRoomId(qint64 roomId) const {
   return RoomSetAlgorithms::findByPrimaryKey(m_rooms, roomId);
 }
