@@ -27,7 +27,13 @@
 // - RoomsMoving: a new message in every other room of the list, a connection's share a turn, the
 //   list taking the new order between the shares;
 // - PresenceFlow: one in 21 of a room's members going offline or coming online every second, each
-//   change its own announcement, with the room's member pane shown.
+//   change its own announcement, with the room's member pane shown;
+// - UsersArriving, UsersGoing: a company's colleagues fetched by the synchronisation into a profile
+//   of my rooms alone, and deleted by it once the server no longer holds them (against a server in
+//   memory that answers on the next turn), with the window showing a room;
+// - CompanyGoing: a company's cache synchronised against a server that holds two of its colleagues
+//   and two of its rooms: every other colleague and room deleted, with the same window. These three
+//   also count the turns over 100 ms.
 // The coalesced timers run on a clock that the bench moves a master tick at a time, so that a
 // turn is a tick's work and no case waits for time to pass. Each case's time is the processor
 // time of the window's thread; its counter is the longest turn of that thread. Printed at the end:
@@ -115,6 +121,7 @@
 #include "views/search_view_kit/impl/SearchWidgetImpl.h"
 #include "views/user_picture_kit/StaticUserPictureWidget.h"
 #include "views/user_picture_kit/UserPictureCache.h"
+#include "ChartServer.h"
 #include "CompanyProfile.h"
 
 namespace {
@@ -614,6 +621,129 @@ void PresenceFlow(benchmark::State& state) {
   pane.reset();
 }
 
+// The synchronisation's first stage against the server in memory, which answers each request on
+// the turn after it, until the stage is over and the room list idle.
+bool syncUsersAndRooms(Company& company, ChartServer& server, Turns& turns) {
+  TestControllerNeeds needs(company.model(), &server);
+  controller_impl::UsersAndRoomsSyncRoutine routine(&needs, nullptr);
+  QObject::connect(&server, &Network::networkMessage, &routine, &controller_impl::AbstractSyncRoutine::onNetworkMessage);
+  bool finished = false;
+  QObject::connect(&routine, &controller_impl::AbstractSyncRoutine::finished, [&] { finished = true; });
+  turns.step([&] { routine.start(); });
+  turns.tickUntil([&] { return finished && company.isIdle(); });
+  for (int i = 0; i < kTurnsToPaint; ++i) turns.step(tick);
+  return finished && !routine.isFailed();
+}
+
+// What the server holds of the profile's users and rooms: those named, as stored, with the
+// memberships of those rooms whose users it holds.
+std::unique_ptr<ChartServer> serverHolding(Engine* engine, const FlatSet<qint64>& userIds,
+                                          const FlatSet<qint64>& roomIds, const UserSet& moreUsers = {}) {
+  UserSet users = engine->userEngine()->usersByUserIds(userIds);
+  for (const User& user : moreUsers.users()) users.insert(user);
+  QList<UserToRoomRelation> memberships;
+  for (const UserToRoomRelation& membership : engine->userToRoomRelationEngine()->userToRoomRelationsByRoomIds(roomIds))
+    if (userIds.contains(membership.userId())) memberships.append(membership);
+  return std::make_unique<ChartServer>(kMyUserId, users, engine->roomEngine()->roomsByRoomIds(roomIds),
+                                       UserToRoomRelationSet(memberships));
+}
+
+// A company's rooms for its colleagues: 16,000 for 21,000.
+int roomsFor(int colleagues) { return int(qint64(colleagues) * 16 / 21); }
+
+// Rooms [0, count) with me alone in them, as a client's list holds them before its colleagues.
+void addRoomsOfMineAlone(Company& company, int count) {
+  for (int i = 0; i < count; ++i) {
+    const qint64 roomId = kFirstRoomId + i;
+    company.engine()->roomEngine()->createRoom(
+        Room(roomId, RoomType::Public, QStringLiteral("Room %1").arg(i), RoomProperties(), 1000 + i, 1000 + i),
+        UserToRoomRelationSet(QList<UserToRoomRelation>{UserToRoomRelation(kMyUserId, roomId, UserToRoomRelationProperties())}));
+  }
+}
+
+FlatSet<qint64> roomIdsFrom(int first, int count) {
+  QList<qint64> ids;
+  for (int i = first; i < first + count; ++i) ids.append(kFirstRoomId + i);
+  return FlatSet<qint64>(ids);
+}
+
+// A window showing the first room of the list as the client's main window does: its permission
+// watchers (children of `watchers`) and the room's member pane, everything painted.
+std::unique_ptr<InRoomUserPane> showTheFirstRoom(Company& company, QObject* watchers) {
+  watchAsTheWindowDoes(company.engine(), kFirstRoomId, watchers);
+  std::unique_ptr<InRoomUserPane> pane = showMemberPane(company, kFirstRoomId);
+  Turns setup;
+  company.turnUntilIdle(setup);
+  for (int i = 0; i < kTurnsToPaint; ++i) setup.step(tick);
+  return pane;
+}
+
+// That many colleagues, unknown to a profile of my rooms of a company of their size (me alone in
+// each), arriving as the synchronisation fetches them from the server, a hundred a request, with
+// the window showing the first room: the floor of their deletion.
+void UsersArriving(benchmark::State& state) {
+  const int colleagues = int(state.range(0));
+  for (auto _ : state) {
+    Company company(0, true);
+    addRoomsOfMineAlone(company, roomsFor(colleagues));
+    QList<User> arriving;
+    for (int i = 0; i < colleagues; ++i) arriving.append(makeUser(kFirstColleagueId + i));
+    auto server = serverHolding(company.engine(), FlatSet<qint64>({kMyUserId}), roomIdsFrom(0, roomsFor(colleagues)),
+                                UserSet(arriving));
+    QObject watchers;
+    std::unique_ptr<InRoomUserPane> pane = showTheFirstRoom(company, &watchers);
+    Turns turns;
+    if (!syncUsersAndRooms(company, *server, turns) ||
+        company.engine()->userEngine()->allUsers().size() != colleagues + 1)
+      state.SkipWithError("the colleagues were not all stored");
+    report(state, "UsersArriving", turns);
+    state.counters["turns_over_100ms"] = turns.longTurns();
+    pane.reset();
+  }
+}
+
+// The same colleagues, gone from the server: the synchronisation deletes them.
+void UsersGoing(benchmark::State& state) {
+  const int colleagues = int(state.range(0));
+  for (auto _ : state) {
+    Company company(colleagues, true);
+    addRoomsOfMineAlone(company, roomsFor(colleagues));
+    auto server = serverHolding(company.engine(), FlatSet<qint64>({kMyUserId}), roomIdsFrom(0, roomsFor(colleagues)));
+    QObject watchers;
+    std::unique_ptr<InRoomUserPane> pane = showTheFirstRoom(company, &watchers);
+    Turns turns;
+    if (!syncUsersAndRooms(company, *server, turns) || company.engine()->userEngine()->allUsers().size() != 1)
+      state.SkipWithError("the colleagues were not all deleted");
+    report(state, "UsersGoing", turns);
+    state.counters["turns_over_100ms"] = turns.longTurns();
+    pane.reset();
+  }
+}
+
+// A company's cache (that many colleagues and their rooms, each with me, two of them and a message
+// of one) synchronised against a server that holds two of its colleagues and two of its rooms
+// alone, as after a cache of another server was taken over: the synchronisation deletes every
+// other colleague and room, with the window showing the first room.
+void CompanyGoing(benchmark::State& state) {
+  const int colleagues = int(state.range(0));
+  const int rooms = roomsFor(colleagues);
+  for (auto _ : state) {
+    Company company(colleagues, true);
+    for (int first = 0; first < rooms; first += kBatch) company.addRooms(first, std::min(kBatch, rooms - first));
+    const FlatSet<qint64> kept({kMyUserId, kFirstColleagueId, kFirstColleagueId + 1});
+    auto server = serverHolding(company.engine(), kept, roomIdsFrom(0, 2));
+    QObject watchers;
+    std::unique_ptr<InRoomUserPane> pane = showTheFirstRoom(company, &watchers);
+    Turns turns;
+    if (!syncUsersAndRooms(company, *server, turns) || company.engine()->userEngine()->allUsers().size() != 3 ||
+        company.engine()->roomEngine()->allRooms().size() != 2)
+      state.SkipWithError("the colleagues and rooms were not all deleted");
+    report(state, "CompanyGoing", turns);
+    state.counters["turns_over_100ms"] = turns.longTurns();
+    pane.reset();
+  }
+}
+
 BENCHMARK(StoreRooms)->Arg(100)->Arg(10'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(FirstSync)->Arg(100)->Arg(10'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(Filter)->Arg(100)->Arg(10'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
@@ -631,6 +761,9 @@ BENCHMARK(Pictures)->Arg(50)->Arg(5'000)->Unit(benchmark::kMillisecond)->UseManu
 BENCHMARK(NewRoom)->Arg(15)->Arg(15'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(RoomsMoving)->Arg(100)->Arg(16'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(PresenceFlow)->Arg(210)->Arg(21'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(UsersArriving)->Arg(210)->Arg(21'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(UsersGoing)->Arg(210)->Arg(21'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(CompanyGoing)->Arg(210)->Arg(21'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 double timeOf(const bench_support::RatioReporter& reporter, const std::string& name) {
   return reporter.time(name + "/iterations:1/manual_time") + reporter.time(name + "/iterations:3/manual_time");
@@ -676,6 +809,9 @@ int main(int argc, char** argv) {
   printCase(reporter, "NewRoom", "NewRoom/15", "NewRoom/15000");
   printCase(reporter, "RoomsMoving", "RoomsMoving/100", "RoomsMoving/16000");
   printCase(reporter, "PresenceFlow", "PresenceFlow/210", "PresenceFlow/21000");
+  printCase(reporter, "UsersArriving", "UsersArriving/210", "UsersArriving/21000");
+  printCase(reporter, "UsersGoing", "UsersGoing/210", "UsersGoing/21000");
+  printCase(reporter, "CompanyGoing", "CompanyGoing/210", "CompanyGoing/21000");
   const double store = timeOf(reporter, "StoreRooms/10000");
   const double sync = timeOf(reporter, "FirstSync/10000");
   if (store > 0 && sync > 0)
@@ -690,5 +826,13 @@ int main(int argc, char** argv) {
   if (storePictures > 0 && pictures > 0)
     std::printf("  5,000 pictures arriving with a widget of each user against storing them alone: %.2f x\n",
                 pictures / storePictures);
+  const double arriving = timeOf(reporter, "UsersArriving/21000");
+  const double going = timeOf(reporter, "UsersGoing/21000");
+  const double companyGoing = timeOf(reporter, "CompanyGoing/21000");
+  if (arriving > 0 && going > 0)
+    std::printf("  21,000 colleagues deleted by the synchronisation against fetching them: %.2f x\n", going / arriving);
+  if (arriving > 0 && companyGoing > 0)
+    std::printf("  21,000 colleagues and 16,000 rooms deleted against fetching the colleagues: %.2f x\n",
+                companyGoing / arriving);
   return 0;
 }

@@ -38,6 +38,7 @@ class Turns {
     const qint64 spent = test_support::threadMicros() - start;
     m_totalMicros += spent;
     m_longestMicros = std::max(m_longestMicros, spent);
+    if (spent > kLongTurnMicros) ++m_longTurns;
   }
   // Ticks until the condition holds, at most the bound.
   void tickUntil(const std::function<bool()>& condition, int maxTicks = 1'000'000) {
@@ -45,10 +46,14 @@ class Turns {
   }
   qint64 totalMicros() const { return m_totalMicros; }
   qint64 longestMicros() const { return m_longestMicros; }
+  // The steps longer than a window may keep its user waiting: 100 ms.
+  static constexpr qint64 kLongTurnMicros = 100'000;
+  int longTurns() const { return m_longTurns; }
 
  private:
   qint64 m_totalMicros = 0;
   qint64 m_longestMicros = 0;
+  int m_longTurns = 0;
 };
 
 // The longest turn of every case so far, by its name and argument ("TakeIn/1000").

@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QObject>
 #include <QtGlobal>
 
@@ -19,6 +20,11 @@ class RoomEngine : public QObject {
   virtual void createPrivateRoom(qint64 userId1, qint64 userId2) = 0;
   virtual void updateRoom(const Room& room) = 0;
   virtual void deleteRoomByRoomId(qint64 roomId) = 0;
+  // As deleteRoomByRoomId of each in turn, with the same events in the same order, except that the
+  // rooms' rows leave the table together once the last one's members are gone: each room's own
+  // deletion event comes then, all of them in the order of the ids. Should the rows fail, those
+  // gone before are announced, and the rooms after keep their rows without what they held.
+  virtual void deleteRoomsByRoomIds(const QList<qint64>& roomIds) = 0;
   virtual void clearChatHistory(qint64 roomId, const TimeRange& timeRange) = 0;
   virtual Room findRoomByRoomId(qint64 roomId) const = 0;
   virtual Room findPrivateRoomByUserIds(qint64 userId1, qint64 userId2) const = 0;

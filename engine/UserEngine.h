@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QtGlobal>
@@ -18,6 +19,11 @@ class UserEngine : public QObject {
   // Also removes the user's messages with their attachments and transfer tasks, private rooms,
   // memberships and picture.
   virtual void deleteUserByUserId(qint64 userId) = 0;
+  // As deleteUserByUserId of each in turn, with the same events in the same order, except that the
+  // users' rows leave the table together once the last one's picture is gone: each user's own
+  // deletion event comes then, all of them in the order of the ids. Should the rows fail, those
+  // gone before are announced, and the users after keep their rows without what hung on them.
+  virtual void deleteUsersByUserIds(const QList<qint64>& userIds) = 0;
   virtual UserSet allUsers() const = 0;
   virtual User findUserByUserId(qint64 userId) const = 0;
   // Exact, case-sensitive.

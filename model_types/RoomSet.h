@@ -16,6 +16,8 @@ class RoomSet {
   // A room with the same id is replaced as a whole.
   void insert(const Room& room);
   void removeByRoomId(qint64 roomId);
+  // As removeByRoomId of each in turn, in one pass.
+  void removeByRoomIds(const QList<qint64>& roomIds);
   // The room with the id, or the null room.
   Room findByRoomId(qint64 roomId) const;
 

@@ -22,6 +22,8 @@ class UserSet {
   // The user, or the null user.
   User findByUserId(qint64 userId) const;
   void removeByUserId(qint64 userId);
+  // As removeByUserId of each in turn, in one pass.
+  void removeByUserIds(const QList<qint64>& userIds);
 
   FlatSet<qint64> userIds() const;
   // Ascending by id; ids the set lacks are skipped.

@@ -1,8 +1,10 @@
 #pragma once
 // Every room membership of the local data, with a per-user and a per-room index so that the
 // memberships of one user or of one room are found without walking all of them. Each membership
-// is held three times (all, per user, per room); every change is applied to the three sets alike.
-// The membership cache of the local storage keeps one in front of the membership table.
+// is held three times (all, per user, per room); every change is applied to both indexes at once,
+// and to the set of all of them once it is asked for after a removal: a synchronisation deleting
+// a company's thousands of colleagues and rooms would otherwise move that set's tail along once a
+// membership. The membership cache of the local storage keeps one in front of the membership table.
 #include <QHash>
 #include <QString>
 #include <QtGlobal>
@@ -33,7 +35,10 @@ class UserToRoomRelationBundle {
   // The memberships of all these rooms, ordered by (user id, room id).
   UserToRoomRelationSet selectByRoomIds(const FlatSet<qint64>& roomIds) const;
 
-  const UserToRoomRelationSet& all() const { return m_all; }
+  // Read again from the per-user index when memberships were removed since it was last asked for.
+  const UserToRoomRelationSet& all() const;
+  // The null membership when the user is not a member of the room.
+  UserToRoomRelation findByUserIdAndRoomId(qint64 userId, qint64 roomId) const;
 
   // Debugging aid: rebuilds both indexes from all() and compares them with the held ones; logs
   // and returns false on a difference. Changes nothing.
@@ -48,7 +53,9 @@ class UserToRoomRelationBundle {
   static void removeFrom(Index* index, qint64 key, qint64 userId, qint64 roomId);
   static void removeAllFrom(Index* index, const QHash<qint64, QList<UserToRoomRelation>>& relationsByKey);
 
-  UserToRoomRelationSet m_all;
+  mutable UserToRoomRelationSet m_all;
+  // Memberships were removed since m_all was last made: it waits for the next all().
+  mutable bool m_isAllStale = false;
   Index m_userIdToRelations;
   Index m_roomIdToRelations;
 };

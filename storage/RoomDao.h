@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QtGlobal>
 
 class Room;
@@ -13,4 +14,6 @@ class RoomDao {
   virtual Room findRoomByRoomId(qint64 roomId) = 0;
   virtual RoomSet selectAllRooms() = 0;
   virtual void deleteRoomByRoomId(qint64 roomId) = 0;
+  // As deleteRoomByRoomId of each in turn; memory in front of the table lets them go together.
+  virtual void deleteRoomsByRoomIds(const QList<qint64>& roomIds);
 };

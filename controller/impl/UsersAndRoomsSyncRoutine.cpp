@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QLoggingCategory>
+#include <QMetaObject>
 
 #include "controller/ControllerNeeds.h"
 #include "controller/impl/ChartWatch.h"
@@ -168,6 +169,28 @@ void UsersAndRoomsSyncRoutine::start() {
     m_chartWatch->onAsked();
 }
 
+// On the next pass of the event loop: a company's charts took this one to build and compare.
+// Dropped with the routine when it goes first.
+void UsersAndRoomsSyncRoutine::deleteOnTheNextTurn(const QList<qint64>& userIds, const QList<qint64>& roomIds) {
+  QMetaObject::invokeMethod(this, [this, userIds, roomIds] { deleteShare(userIds, roomIds); }, Qt::QueuedConnection);
+}
+
+// A turn's users go together, and so do its rooms: the storage lets their rows go in one pass over
+// its users, and one over its rooms.
+void UsersAndRoomsSyncRoutine::deleteShare(const QList<qint64>& userIds, const QList<qint64>& roomIds) {
+  const QList<qint64> users = userIds.mid(0, DeletionsPerTurn);
+  const QList<qint64> rooms = roomIds.mid(0, DeletionsPerTurn - users.size());
+  if (!users.isEmpty())
+    engine()->userEngine()->deleteUsersByUserIds(users);
+  if (!rooms.isEmpty())
+    engine()->roomEngine()->deleteRoomsByRoomIds(rooms);
+  if (users.size() < userIds.size() || rooms.size() < roomIds.size()) {
+    deleteOnTheNextTurn(userIds.mid(users.size()), roomIds.mid(rooms.size()));
+    return;
+  }
+  GreenTimer::singleShot(0, this, &UsersAndRoomsSyncRoutine::start);
+}
+
 void UsersAndRoomsSyncRoutine::processResponse(const Response& response) {
   if (response.type() == NetworkMessageType::UsersToRoomsChartResponse)
     handle(static_cast<const UsersToRoomsChartResponse&>(response));
@@ -193,14 +216,9 @@ void UsersAndRoomsSyncRoutine::handle(const UsersToRoomsChartResponse& response)
     qDebug() << logText(diff);
 
   if (!diff.usersToDelete().isEmpty() || !diff.roomsToDelete().isEmpty()) {
-    qsizetype deletions = 0;
-    for (auto it = diff.usersToDelete().begin(); it != diff.usersToDelete().end() && deletions < DeletionsPerPass;
-         ++it, ++deletions)
-      engine()->userEngine()->deleteUserByUserId(*it);
-    for (auto it = diff.roomsToDelete().begin(); it != diff.roomsToDelete().end() && deletions < DeletionsPerPass;
-         ++it, ++deletions)
-      engine()->roomEngine()->deleteRoomByRoomId(*it);
-    GreenTimer::singleShot(0, this, &UsersAndRoomsSyncRoutine::start);
+    const QList<qint64> users = diff.usersToDelete().list().mid(0, DeletionsPerPass);
+    const QList<qint64> rooms = diff.roomsToDelete().list().mid(0, DeletionsPerPass - users.size());
+    deleteOnTheNextTurn(users, rooms);
     return;
   }
 

@@ -21,9 +21,10 @@ class UsersAndRoomsSyncRoutine : public AbstractSyncRoutine {
   // stores them over several turns of the event loop, this many a turn, so that the window is not
   // held while a company's changes are written.
   static constexpr qsizetype MembershipsStoredPerTurn = 1000;
-  // Deleting a user or a room deletes what hangs on it as well: a pass deletes this many, and the
-  // next pass, a turn later, finds the rest.
-  static constexpr qsizetype DeletionsPerPass = 500;
+  // Deleting a user or a room deletes what hangs on it as well: a pass deletes this many, from the
+  // turn after it compared the charts on, this many a turn, and the next pass finds the rest.
+  static constexpr qsizetype DeletionsPerPass = 2000;
+  static constexpr qsizetype DeletionsPerTurn = 200;
 
   UsersAndRoomsSyncRoutine(ControllerNeeds* needs, QObject* parent, ChartWatch* chartWatch = nullptr);
 
@@ -35,6 +36,8 @@ class UsersAndRoomsSyncRoutine : public AbstractSyncRoutine {
 
  private:
   void handle(const UsersToRoomsChartResponse& response);
+  void deleteOnTheNextTurn(const QList<qint64>& userIds, const QList<qint64>& roomIds);
+  void deleteShare(const QList<qint64>& userIds, const QList<qint64>& roomIds);
   void storeMemberships(int pass);
   void onAwaitedChartLost();
 

@@ -3,6 +3,8 @@
 #include "core/time/UtcClock.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
+#include <QSet>
 
 #include "core/time/TimeRange.h"
 #include "engine/AttachmentDownloadTaskEngine.h"
@@ -98,26 +100,82 @@ void RoomEngineImpl::deleteTransferTasks(const FlatSet<qint64>& attachmentIds) {
     downloads->deleteAttachmentDownloadTasksByAttachmentIds(attachmentIds);
 }
 
-void RoomEngineImpl::deleteRoomByRoomId(qint64 roomId) {
-  const Room room = m_storage->roomDao()->findRoomByRoomId(roomId);
-  if (room.isNull()) {
-    qCritical().noquote() << EngineError::msgRoomNotFoundByRoomId(roomId);
-    return;
+struct RoomEngineImpl::LeavingRoom {
+  Room room;
+  // The room's text for the log, made once for both of its lines, and only when they are written.
+  QString text;
+  FlatSet<qint64> deletedAttachmentIds;
+  FlatSet<qint64> usersToNotify;
+};
+
+void RoomEngineImpl::deleteRoomByRoomId(qint64 roomId) { deleteRoomsByRoomIds({roomId}); }
+
+// The rooms' rows go together: the rooms in memory are sorted by id, and taking them out one by
+// one moved the tail of that list once a room.
+void RoomEngineImpl::deleteRoomsByRoomIds(const QList<qint64>& roomIds) {
+  QList<LeavingRoom> leaving;
+  QSet<qint64> leavingIds;
+  try {
+    for (const qint64 roomId : roomIds) {
+      // A room named twice is gone by the second time.
+      const Room room = leavingIds.contains(roomId) ? Room() : m_storage->roomDao()->findRoomByRoomId(roomId);
+      if (room.isNull()) {
+        qCritical().noquote() << EngineError::msgRoomNotFoundByRoomId(roomId);
+        continue;
+      }
+      const QString text = QLoggingCategory::defaultCategory()->isDebugEnabled() ? room.toString() : QString();
+      qDebug().noquote() << "Start deleting the room:" << text;
+      const FlatSet<qint64> usersToNotify =
+          m_storage->userToRoomRelationDao()->selectUserToRoomRelationsByRoomId(roomId).userIds();
+      const FlatSet<qint64> deletedAttachmentIds(
+          m_storage->attachmentDao()->attachmentIdToLastModifiedMap(roomId).keys());
+      deleteWhatTheRoomHolds(roomId, deletedAttachmentIds);
+      leaving.append(LeavingRoom{room, text, deletedAttachmentIds, usersToNotify});
+      leavingIds.insert(roomId);
+    }
+  } catch (...) {
+    // Those before the failure go all the way, as they would have one by one.
+    deleteRoomRows(leaving);
+    throw;
   }
-  qDebug().noquote() << "Start deleting the room:" << room.toString();
-  const FlatSet<qint64> usersToNotify = m_storage->userToRoomRelationDao()->selectUserToRoomRelationsByRoomId(roomId).userIds();
-  const FlatSet<qint64> deletedAttachmentIds(m_storage->attachmentDao()->attachmentIdToLastModifiedMap(roomId).keys());
-  deleteTransferTasks(deletedAttachmentIds);
+  deleteRoomRows(leaving);
+}
+
+void RoomEngineImpl::deleteWhatTheRoomHolds(qint64 roomId, const FlatSet<qint64>& attachmentIds) {
+  deleteTransferTasks(attachmentIds);
   m_storage->attachmentDao()->deleteAttachmentsByRoomId(roomId);
   m_storage->textMessageDao()->deleteTextMessagesByRoomId(roomId);
   m_engine->userToRoomRelationEngine()->deleteUserToRoomRelationsByRoomId(roomId);
-  m_storage->roomDao()->deleteRoomByRoomId(roomId);
-  if (!m_storage->roomDao()->findRoomByRoomId(roomId).isNull()) {
-    qCritical().noquote() << "Cannot delete room:" << room.toString();
+}
+
+void RoomEngineImpl::deleteRoomRows(const QList<LeavingRoom>& leaving) {
+  if (leaving.isEmpty())
     return;
+  QList<qint64> roomIds;
+  roomIds.reserve(leaving.size());
+  for (const LeavingRoom& room : leaving)
+    roomIds.append(room.room.roomId());
+  try {
+    m_storage->roomDao()->deleteRoomsByRoomIds(roomIds);
+  } catch (...) {
+    // The rows gone before the failure are announced all the same, as they were one by one.
+    announceDeletedRooms(leaving, false);
+    throw;
   }
-  qDebug().noquote() << "Room deleted successfully:" << room.toString();
-  emit engineEvent(RoomDeletedEngineEvent(roomId, deletedAttachmentIds, usersToNotify));
+  announceDeletedRooms(leaving, true);
+}
+
+void RoomEngineImpl::announceDeletedRooms(const QList<LeavingRoom>& leaving, bool isEveryRowDeleted) {
+  for (const LeavingRoom& gone : leaving) {
+    const qint64 roomId = gone.room.roomId();
+    if (!m_storage->roomDao()->findRoomByRoomId(roomId).isNull()) {
+      if (isEveryRowDeleted)
+        qCritical().noquote() << "Cannot delete room:" << gone.room.toString();
+      continue;
+    }
+    qDebug().noquote() << "Room deleted successfully:" << gone.text;
+    emit engineEvent(RoomDeletedEngineEvent(roomId, gone.deletedAttachmentIds, gone.usersToNotify));
+  }
 }
 
 void RoomEngineImpl::clearChatHistory(qint64 roomId, const TimeRange& timeRange) {

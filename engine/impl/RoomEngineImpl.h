@@ -19,6 +19,7 @@ class RoomEngineImpl : public RoomEngine {
   void createPrivateRoom(qint64 userId1, qint64 userId2) override;
   void updateRoom(const Room& room) override;
   void deleteRoomByRoomId(qint64 roomId) override;
+  void deleteRoomsByRoomIds(const QList<qint64>& roomIds) override;
   void clearChatHistory(qint64 roomId, const TimeRange& timeRange) override;
   Room findRoomByRoomId(qint64 roomId) const override;
   Room findPrivateRoomByUserIds(qint64 userId1, qint64 userId2) const override;
@@ -33,7 +34,15 @@ class RoomEngineImpl : public RoomEngine {
   void engineEvent(const EngineEvent& event);
 
  private:
+  struct LeavingRoom;
   void deleteTransferTasks(const FlatSet<qint64>& attachmentIds);
+  // What the room holds, with its events; the room's row stays.
+  void deleteWhatTheRoomHolds(qint64 roomId, const FlatSet<qint64>& attachmentIds);
+  // The rows of the rooms, then each room's event once its row is gone.
+  void deleteRoomRows(const QList<LeavingRoom>& leaving);
+  // The event of each room whose row is gone; a row still there is reported unless the deletion
+  // of the rows failed on the way.
+  void announceDeletedRooms(const QList<LeavingRoom>& leaving, bool isEveryRowDeleted);
 
   Storage* m_storage;
   Engine* m_engine;

@@ -1,6 +1,7 @@
 #include "engine/impl/UserEngineImpl.h"
 
 #include <QDebug>
+#include <QSet>
 #include <QTimer>
 
 #include "engine/AttachmentDownloadTaskEngine.h"
@@ -56,17 +57,50 @@ void UserEngineImpl::updateUser(const User& user) {
   }
 }
 
-void UserEngineImpl::deleteUserByUserId(qint64 userId) {
-  const User user = findUserByUserId(userId);
-  if (user.isNull()) {
-    qCritical().noquote() << EngineError::msgUserNotFoundByUserId(userId);
-    return;
-  }
-  // By id and name only: the record carries personal details.
-  qDebug() << "Starting to delete a user:" << userId << user.userName();
-  const FlatSet<qint64> usersToNotify = usersToNotifyAboutUserEvent(userId);
-  const FlatSet<qint64> deletedAttachmentIds = m_storage->attachmentDao()->attachmentIdsByUserId(userId);
+struct UserEngineImpl::LeavingUser {
+  User user;
+  FlatSet<qint64> usersToNotify;
+  FlatSet<qint64> deletedAttachmentIds;
+};
 
+void UserEngineImpl::deleteUserByUserId(qint64 userId) { deleteUsersByUserIds({userId}); }
+
+// The users' rows go together: the users in memory are sorted by id, and taking them out one by
+// one moved the tail of that list once a user, which a synchronisation deleting a company's
+// thousands of colleagues paid for each of them.
+void UserEngineImpl::deleteUsersByUserIds(const QList<qint64>& userIds) {
+  QList<LeavingUser> leaving;
+  QSet<qint64> leavingIds;
+  // Every administrator hears of each deletion: read once for the batch rather than from every
+  // user once a user, less those of the batch who went before, as their rows are still there.
+  FlatSet<qint64> admins = m_storage->userDao()->selectUsersByAdminRole(true).userIds();
+  try {
+    for (const qint64 userId : userIds) {
+      // A user named twice is gone by the second time.
+      const User user = leavingIds.contains(userId) ? User() : findUserByUserId(userId);
+      if (user.isNull()) {
+        qCritical().noquote() << EngineError::msgUserNotFoundByUserId(userId);
+        continue;
+      }
+      // By id and name only: the record carries personal details.
+      qDebug() << "Starting to delete a user:" << userId << user.userName();
+      FlatSet<qint64> usersToNotify = admins;
+      usersToNotify.unite(m_storage->userToRoomRelationDao()->userIdsByMutualRooms(userId));
+      const FlatSet<qint64> deletedAttachmentIds = deleteWhatHangsOnUser(userId);
+      leaving.append(LeavingUser{user, usersToNotify, deletedAttachmentIds});
+      leavingIds.insert(userId);
+      admins.remove(userId);
+    }
+  } catch (...) {
+    // Those before the failure go all the way, as they would have one by one.
+    deleteUserRows(leaving);
+    throw;
+  }
+  deleteUserRows(leaving);
+}
+
+FlatSet<qint64> UserEngineImpl::deleteWhatHangsOnUser(qint64 userId) {
+  const FlatSet<qint64> deletedAttachmentIds = m_storage->attachmentDao()->attachmentIdsByUserId(userId);
   m_engine->attachmentUploadTaskEngine()->deleteAttachmentUploadTasksByAttachmentIds(deletedAttachmentIds);
   m_engine->attachmentDownloadTaskEngine()->deleteAttachmentDownloadTasksByAttachmentIds(deletedAttachmentIds);
   m_storage->attachmentDao()->deleteAttachmentsByUserId(userId);
@@ -76,14 +110,37 @@ void UserEngineImpl::deleteUserByUserId(qint64 userId) {
     roomEngine->deleteRoomByRoomId(roomId);
   m_engine->userToRoomRelationEngine()->deleteUserToRoomRelationsByUserId(userId);
   m_engine->userPictureEngine()->deleteUserPictureByUserId(userId);
-  m_storage->userDao()->deleteUserByUserId(userId);
+  return deletedAttachmentIds;
+}
 
-  if (!findUserByUserId(userId).isNull()) {
-    qCritical() << "Cannot delete user:" << userId << user.userName();
+void UserEngineImpl::deleteUserRows(const QList<LeavingUser>& leaving) {
+  if (leaving.isEmpty())
     return;
+  QList<qint64> userIds;
+  userIds.reserve(leaving.size());
+  for (const LeavingUser& user : leaving)
+    userIds.append(user.user.userId());
+  try {
+    m_storage->userDao()->deleteUsersByUserIds(userIds);
+  } catch (...) {
+    // The rows gone before the failure are announced all the same, as they were one by one.
+    announceDeletedUsers(leaving, false);
+    throw;
   }
-  qDebug() << "User deleted successfully:" << userId << user.userName();
-  emit engineEvent(UserDeletedEngineEvent(userId, deletedAttachmentIds, usersToNotify));
+  announceDeletedUsers(leaving, true);
+}
+
+void UserEngineImpl::announceDeletedUsers(const QList<LeavingUser>& leaving, bool isEveryRowDeleted) {
+  for (const LeavingUser& gone : leaving) {
+    const qint64 userId = gone.user.userId();
+    if (!findUserByUserId(userId).isNull()) {
+      if (isEveryRowDeleted)
+        qCritical() << "Cannot delete user:" << userId << gone.user.userName();
+      continue;
+    }
+    qDebug() << "User deleted successfully:" << userId << gone.user.userName();
+    emit engineEvent(UserDeletedEngineEvent(userId, gone.deletedAttachmentIds, gone.usersToNotify));
+  }
 }
 
 UserSet UserEngineImpl::allUsers() const { return m_storage->userDao()->selectAllUsers(); }

@@ -20,6 +20,7 @@ class UserEngineImpl : public UserEngine {
   void createUser(const User& user) override;
   void updateUser(const User& user) override;
   void deleteUserByUserId(qint64 userId) override;
+  void deleteUsersByUserIds(const QList<qint64>& userIds) override;
   UserSet allUsers() const override;
   User findUserByUserId(qint64 userId) const override;
   User findUserByUserName(const QString& userName) const override;
@@ -33,6 +34,15 @@ class UserEngineImpl : public UserEngine {
   void engineEvent(const EngineEvent& event);
 
  private:
+  struct LeavingUser;
+  // What hangs on the user, with its events; the user's row stays.
+  FlatSet<qint64> deleteWhatHangsOnUser(qint64 userId);
+  // The rows of the users, then each user's event once its row is gone.
+  void deleteUserRows(const QList<LeavingUser>& leaving);
+  // The event of each user whose row is gone; a row still there is reported unless the deletion
+  // of the rows failed on the way.
+  void announceDeletedUsers(const QList<LeavingUser>& leaving, bool isEveryRowDeleted);
+
   Storage* m_storage;
   Engine* m_engine;
 };

@@ -1,9 +1,10 @@
 #pragma once
 // Keeps one live answer to one question about the rights of one requesting user: the answer is
-// worked out from the profile's local data again after every engine event, and changed() is
-// emitted whenever it differs from the last one. Subclasses hold the ids the question is about
-// and the rule (determinePermission()); their constructors end with refresh(), so a constructed
-// watcher already holds its rule's answer.
+// worked out from the profile's local data again after the engine events of a turn, once on the
+// next turn however many came, and changed() is emitted then when it differs from the last one.
+// The answer read in between is worked out on the spot, so it is never older than the data.
+// Subclasses hold the ids the question is about and the rule (determinePermission()); their
+// constructors end with refresh(), so a constructed watcher already holds its rule's answer.
 #include <QObject>
 #include <QtGlobal>
 
@@ -28,10 +29,11 @@ class PermissionWatcher : public QObject {
 
   qint64 requesterUserId() const { return m_requesterUserId; }
   Engine* engine() const { return m_engine; }
-  const Permission& permission() const { return m_permission; }
+  // The answer to the data as it is now, even before the turn that announces a change.
+  const Permission& permission() const;
 
   void setRequesterUserId(qint64 requesterUserId);
-  // Evaluates the rule; a different answer is kept and announced.
+  // Evaluates the rule at once; a different answer is kept and announced.
   void refresh();
   // How often the rule has been evaluated, for the tests and benchmarks of what costs one.
   int evaluationCount() const { return m_evaluationCount; }
@@ -76,14 +78,28 @@ class PermissionWatcher : public QObject {
   void changed();
 
  protected:
-  // The base looks again on every event that may have changed what the rule reads.
+  // The base looks again, on the next turn, after every event that may have changed what the
+  // rule reads.
   virtual void onEngineEvent(const EngineEvent& engineEvent);
+  // The answer may have changed: the rule is evaluated once on the next turn, or when the answer
+  // is read before; a synchronisation brings thousands of events in a turn to dozens of watchers.
+  void refreshOnNextTurn();
 
  private:
+  // The rule's answer kept; true when it differs from the one kept before.
+  bool evaluate() const;
+  void refreshQueued();
+
   qint64 m_requesterUserId;
   Engine* m_engine;  // not owned
-  Permission m_permission = Permission::denied();
-  int m_evaluationCount = 0;
+  // Kept by reads too, which announce nothing themselves: they leave that to the queued refresh.
+  mutable Permission m_permission = Permission::denied();
+  mutable int m_evaluationCount = 0;
+  // An event came since the answer was last worked out.
+  mutable bool m_isStale = false;
+  // A read kept a new answer that changed() has not announced yet.
+  mutable bool m_isChangeUnannounced = false;
+  bool m_isRefreshQueued = false;
 };
 
 // The answer of another watcher class's rule for the same requester and engine: a temporary

@@ -19,6 +19,10 @@ void RoomSet::removeByRoomId(qint64 roomId) {
   RoomSetAlgorithms::removeByPrimaryKey(&m_rooms, roomId);
 }
 
+void RoomSet::removeByRoomIds(const QList<qint64>& roomIds) {
+  RoomSetAlgorithms::removeByPrimaryKeys(&m_rooms, roomIds);
+}
+
 Room RoomSet::findByRoomId(qint64 roomId) const {
   return RoomSetAlgorithms::findByPrimaryKey(m_rooms, roomId);
 }
@@ -30,8 +34,18 @@ FlatSet<qint64> RoomSet::roomIds() const {
   return ids;
 }
 
+// A user's few rooms among a company's thousands are each found by id: looking every room up
+// among the ids cost a pass over the company's rooms for each user a synchronisation deleted.
 RoomSet RoomSet::roomsByRoomIds(const FlatSet<qint64>& roomIds) const {
-  return RoomSet(RoomSetAlgorithms::entitiesByPrimaryKeys(m_rooms, roomIds));
+  if (roomIds.size() * 16 >= m_rooms.size())
+    return RoomSet(RoomSetAlgorithms::entitiesByPrimaryKeys(m_rooms, roomIds));
+  QList<Room> rooms;
+  for (const qint64 roomId : roomIds) {
+    const Room room = findByRoomId(roomId);
+    if (!room.isNull())
+      rooms.append(room);
+  }
+  return RoomSet(rooms);
 }
 
 RoomSet RoomSet::roomsByRoomType(const RoomType& roomType) const {

@@ -23,6 +23,10 @@ void UserSet::removeByUserId(qint64 userId) {
   UserSetAlgorithms::removeByPrimaryKey(&m_users, userId);
 }
 
+void UserSet::removeByUserIds(const QList<qint64>& userIds) {
+  UserSetAlgorithms::removeByPrimaryKeys(&m_users, userIds);
+}
+
 FlatSet<qint64> UserSet::userIds() const {
   QList<qint64> ids;
   ids.reserve(m_users.size());

@@ -2,6 +2,9 @@
 
 #include <QDebug>
 
+#include <algorithm>
+#include <utility>
+
 #include "core/prime/ToStringHelper.h"
 #include "model_types/RecordText.h"
 
@@ -14,13 +17,15 @@ UserToRoomRelationBundle::UserToRoomRelationBundle(const UserToRoomRelationSet& 
 }
 
 void UserToRoomRelationBundle::insert(const UserToRoomRelation& relation) {
-  m_all.insert(relation);
+  if (!m_isAllStale)
+    m_all.insert(relation);
   insertInto(&m_userIdToRelations, relation.userId(), relation);
   insertInto(&m_roomIdToRelations, relation.roomId(), relation);
 }
 
 void UserToRoomRelationBundle::insertAll(const QList<UserToRoomRelation>& relations) {
-  m_all.insertAll(relations);
+  if (!m_isAllStale)
+    m_all.insertAll(relations);
   QHash<qint64, QList<UserToRoomRelation>> byUserId;
   QHash<qint64, QList<UserToRoomRelation>> byRoomId;
   for (const UserToRoomRelation& relation : relations) {
@@ -34,13 +39,15 @@ void UserToRoomRelationBundle::insertAll(const QList<UserToRoomRelation>& relati
 }
 
 void UserToRoomRelationBundle::removeByUserIdAndRoomId(qint64 userId, qint64 roomId) {
-  m_all.removeByUserIdAndRoomId(userId, roomId);
+  if (!findByUserIdAndRoomId(userId, roomId).isNull())
+    m_isAllStale = true;
   removeFrom(&m_userIdToRelations, userId, userId, roomId);
   removeFrom(&m_roomIdToRelations, roomId, userId, roomId);
 }
 
 void UserToRoomRelationBundle::removeAll(const QList<UserToRoomRelation>& relations) {
-  m_all.removeAll(relations);
+  if (!relations.isEmpty())
+    m_isAllStale = true;
   QHash<qint64, QList<UserToRoomRelation>> byUserId;
   QHash<qint64, QList<UserToRoomRelation>> byRoomId;
   for (const UserToRoomRelation& relation : relations) {
@@ -53,8 +60,28 @@ void UserToRoomRelationBundle::removeAll(const QList<UserToRoomRelation>& relati
 
 void UserToRoomRelationBundle::clear() {
   m_all = UserToRoomRelationSet();
+  m_isAllStale = false;
   m_userIdToRelations.clear();
   m_roomIdToRelations.clear();
+}
+
+const UserToRoomRelationSet& UserToRoomRelationBundle::all() const {
+  if (!m_isAllStale)
+    return m_all;
+  QList<qint64> userIds = m_userIdToRelations.keys();
+  std::sort(userIds.begin(), userIds.end());
+  QList<UserToRoomRelation> relations;
+  relations.reserve(m_all.size());
+  for (const qint64 userId : std::as_const(userIds))
+    relations.append(m_userIdToRelations.value(userId).list());
+  m_all = UserToRoomRelationSet(relations);
+  m_isAllStale = false;
+  return m_all;
+}
+
+UserToRoomRelation UserToRoomRelationBundle::findByUserIdAndRoomId(qint64 userId, qint64 roomId) const {
+  const auto it = m_userIdToRelations.constFind(userId);
+  return it == m_userIdToRelations.cend() ? UserToRoomRelation() : it->findByUserIdAndRoomId(userId, roomId);
 }
 
 UserToRoomRelationSet UserToRoomRelationBundle::selectByUserId(qint64 userId) const {
@@ -76,7 +103,7 @@ UserToRoomRelationSet UserToRoomRelationBundle::selectByRoomIds(const FlatSet<qi
 }
 
 bool UserToRoomRelationBundle::assertConsistency() const {
-  const UserToRoomRelationBundle rebuilt(m_all);
+  const UserToRoomRelationBundle rebuilt(all());
   const bool userIndexOk = rebuilt.m_userIdToRelations == m_userIdToRelations;
   const bool roomIndexOk = rebuilt.m_roomIdToRelations == m_roomIdToRelations;
   if (!userIndexOk)
@@ -88,7 +115,7 @@ bool UserToRoomRelationBundle::assertConsistency() const {
 
 QString UserToRoomRelationBundle::toString() const {
   ToStringHelper helper(RecordText::label(Q_FUNC_INFO));
-  helper.append("m_all.size()", m_all.size());
+  helper.append("m_all.size()", all().size());
   return helper.toString();
 }
 

@@ -33,6 +33,21 @@ void RoomCache::deleteRoomByRoomId(qint64 roomId) {
   roomSet()->removeByRoomId(roomId);
 }
 
+// One pass over the rooms in memory for them all, rather than the tail of the sorted rooms moved
+// once a room.
+void RoomCache::deleteRoomsByRoomIds(const QList<qint64>& roomIds) {
+  if (roomIds.isEmpty())
+    return;
+  try {
+    m_roomDao->deleteRoomsByRoomIds(roomIds);
+  } catch (...) {
+    // Some of them may be gone from the table: memory is read again from it.
+    clear();
+    throw;
+  }
+  roomSet()->removeByRoomIds(roomIds);
+}
+
 void RoomCache::clear() {
   m_roomSetPtr.reset();
 }

@@ -20,6 +20,7 @@ class RoomCache : public RoomDao {
   Room findRoomByRoomId(qint64 roomId) override;
   RoomSet selectAllRooms() override;
   void deleteRoomByRoomId(qint64 roomId) override;
+  void deleteRoomsByRoomIds(const QList<qint64>& roomIds) override;
 
   void clear();
   QString toString() const;

@@ -38,6 +38,21 @@ void UserCache::deleteUserByUserId(qint64 userId) {
   userMap()->removeUser(userId);
 }
 
+// One pass over the users in memory for them all: one by one, each took the tail of the sorted
+// users along, which a synchronisation deleting a company's thousands paid once a user.
+void UserCache::deleteUsersByUserIds(const QList<qint64>& userIds) {
+  if (userIds.isEmpty())
+    return;
+  try {
+    m_userDao->deleteUsersByUserIds(userIds);
+  } catch (...) {
+    // Some of them may be gone from the table: memory is read again from it.
+    clear();
+    throw;
+  }
+  userMap()->removeUsers(userIds);
+}
+
 User UserCache::findUserByUserId(qint64 userId) {
   return userMap()->findUserByUserId(userId);
 }

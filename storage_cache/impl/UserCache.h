@@ -20,6 +20,7 @@ class UserCache : public UserDao {
   qint64 nextUserId() override;
   void insertOrReplaceUser(const User& user) override;
   void deleteUserByUserId(qint64 userId) override;
+  void deleteUsersByUserIds(const QList<qint64>& userIds) override;
   User findUserByUserId(qint64 userId) override;
   User findUserByUserName(const QString& userName) override;
   UserSet selectAllUsers() override;

@@ -25,6 +25,18 @@ void UserMap::removeUser(qint64 userId) {
   m_users.removeByUserId(userId);
 }
 
+void UserMap::removeUsers(const QList<qint64>& userIds) {
+  for (const qint64 userId : userIds) {
+    const User user = m_users.findByUserId(userId);
+    if (user.isNull())
+      continue;
+    const auto entry = m_userNameToUserId.constFind(user.userName());
+    if (entry != m_userNameToUserId.cend() && entry.value() == userId)
+      m_userNameToUserId.erase(entry);
+  }
+  m_users.removeByUserIds(userIds);
+}
+
 User UserMap::findUserByUserId(qint64 userId) const {
   return m_users.findByUserId(userId);
 }

@@ -13,6 +13,8 @@ class UserMap {
   // leaves the map, as the name is unique in the user table, where the write replaced that row.
   void insertUser(const User& user);
   void removeUser(qint64 userId);
+  // As removeUser of each in turn, in one pass over the users.
+  void removeUsers(const QList<qint64>& userIds);
 
   User findUserByUserId(qint64 userId) const;
   // Exact, case-sensitive; the null user for an unknown name.

@@ -72,7 +72,7 @@ UserToRoomRelationSet UserToRoomRelationCache::selectAllUserToRoomRelations() {
 }
 
 UserToRoomRelation UserToRoomRelationCache::findUserToRoomRelationByUserIdAndRoomId(qint64 userId, qint64 roomId) {
-  return bundle()->all().findByUserIdAndRoomId(userId, roomId);
+  return bundle()->findByUserIdAndRoomId(userId, roomId);
 }
 
 FlatSet<qint64> UserToRoomRelationCache::userIdsByMutualRooms(qint64 userId) {

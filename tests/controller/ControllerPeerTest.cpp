@@ -586,7 +586,7 @@ TEST_F(ControllerPeerTest, ThousandsOfMembershipsAreStoredAShareATurnAndANewCycl
   emit client->network->networkMessage(DataSyncRequiredEvent(false));
   ASSERT_TRUE(client->waitForCycleEnd(before, kCycleWaitMillis));
   EXPECT_EQ(usersDeleted, kLeaving);
-  expectShares(userDeletionsByTurn, int(controller_impl::UsersAndRoomsSyncRoutine::DeletionsPerPass), kLeaving);
+  expectShares(userDeletionsByTurn, int(controller_impl::UsersAndRoomsSyncRoutine::DeletionsPerTurn), kLeaving);
   EXPECT_FALSE(log.contains(QtCriticalMsg, QStringLiteral("UserToRoomRelation"))) << log.messages().join('\n').toStdString();
   expectSameAsPeer(*client, kAlice);
 }

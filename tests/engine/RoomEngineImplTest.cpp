@@ -106,6 +106,36 @@ TEST_F(RoomEngineImplTest, DeletingARoomRemovesMembersOneByOneThenTheRoom) {
   EXPECT_EQ(m_engine->userToRoomRelationEngine()->allUserToRoomRelations(), members(11, {1}));
 }
 
+// Rooms deleted together lose their members as each would alone, one room after the other; then
+// the rooms leave the table together, and each room's own event follows, in the order given, once
+// every one of them is gone. One named twice, or unknown, is refused as alone.
+TEST_F(RoomEngineImplTest, RoomsDeletedTogetherAnnounceTheirMembersAsAloneAndThenTheRooms) {
+  engine()->createRoom(room(10), members(10, {1, 2}));
+  engine()->createRoom(room(11), members(11, {1}));
+  engine()->createRoom(room(12), members(12, {2, 3}));
+  m_events.clear();
+  QStringList named;
+  m_onEvent = [&](const EngineEvent& event) {
+    if (event.type() == EngineEventType::UserToRoomRelationDeleted) {
+      const auto& deleted = static_cast<const UserToRoomRelationDeletedEngineEvent&>(event);
+      named << QStringLiteral("member %1/%2").arg(deleted.userId()).arg(deleted.roomId());
+    } else if (event.type() == EngineEventType::RoomDeleted) {
+      const auto& deleted = static_cast<const RoomDeletedEngineEvent&>(event);
+      named << QStringLiteral("room %1 to %2 users").arg(deleted.roomId()).arg(deleted.usersToNotify().size());
+      EXPECT_TRUE(engine()->findRoomByRoomId(12).isNull() && engine()->findRoomByRoomId(10).isNull());
+    }
+  };
+  LogCapture log;
+  engine()->deleteRoomsByRoomIds({12, 10, 12, 99});
+  EXPECT_EQ(named, (QStringList{"member 2/12", "member 3/12", "member 1/10", "member 2/10", "room 12 to 2 users",
+                                "room 10 to 2 users"}));
+  EXPECT_EQ(log.messages(QtCriticalMsg).size(), 2) << log.messages().join('|').toStdString();
+  EXPECT_TRUE(log.contains(QtCriticalMsg, "Room not found by roomId=12"));
+  EXPECT_TRUE(log.contains(QtCriticalMsg, "Room not found by roomId=99"));
+  EXPECT_EQ(engine()->allRooms().list(), QList<Room>{room(11)});
+  EXPECT_EQ(m_engine->userToRoomRelationEngine()->allUserToRoomRelations(), members(11, {1}));
+}
+
 TEST_F(RoomEngineImplTest, PrivateRoomIsCreatedOnceAndOnlyPrivateRoomsCount) {
   ManualUtcClock clock(5000);
   engine()->createRoom(room(10), members(10, {1, 2}));

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "TextMessageEngineFixture.h"
+#include "core/prime/DataLayerException.h"
 #include "engine/AttachmentDownloadTaskEngine.h"
 #include "engine/AttachmentEngine.h"
 #include "engine/AttachmentUploadTaskEngine.h"
@@ -25,10 +26,12 @@
 #include "model_types/UserPictureProperties.h"
 #include "model_types/UserSessionSnapshot.h"
 #include "model_types/UserSessionSnapshotProperties.h"
+#include "model_types/UserSet.h"
 #include "model_types/UserToRoomRelationSet.h"
 #include "sqlite/SQLiteDatabase.h"
 #include "storage/RoomDao.h"
 #include "storage/UserToRoomRelationDao.h"
+#include "storage_cache/StorageCache.h"
 #include "support/LogCapture.h"
 
 using TextMessageEngineNeighboursTest = TextMessageEngineFixture;
@@ -84,6 +87,56 @@ TEST_F(TextMessageEngineNeighboursTest, DeletingAUserTakesMessagesPrivateRoomsMe
   EXPECT_TRUE(m_engine->attachmentDownloadTaskEngine()->attachmentDownloadTasks().isEmpty());
   EXPECT_EQ(m_engine->roomEngine()->allRooms().roomIds(), (FlatSet<qint64>{10, 20}));
   EXPECT_TRUE(m_engine->userEngine()->findUserByUserId(1).isNull());
+}
+
+// Users deleted together leave behind what each would alone, one user after the other, each told
+// to those who would hear of it alone (an administrator deleted before is not among them); then
+// their rows go together, and each user's own event follows, in the order given. One named twice,
+// or unknown, is refused as alone.
+TEST_F(TextMessageEngineNeighboursTest, UsersDeletedTogetherAnnounceWhatEachLeavesAsAloneAndThenTheUsers) {
+  m_storage->userDao()->insertOrReplaceUser(makeUser(4, "user4", true));  // an administrator in no room
+  m_storage->roomDao()->insertOrReplaceRoom(Room(30, RoomType::Private, QString(), RoomProperties(), 1, 1));
+  m_storage->userToRoomRelationDao()->insertOrReplaceUserToRoomRelation(
+      UserToRoomRelation(2, 30, UserToRoomRelationProperties()));
+  m_storage->userToRoomRelationDao()->insertOrReplaceUserToRoomRelation(
+      UserToRoomRelation(3, 30, UserToRoomRelationProperties()));
+  seed(message(5, 2, 10));
+  seed(message(6, 3, 20));
+  seed(message(7, 1, 10));
+  seed(message(8, 2, 30));
+  seedAttachment(100, 5);
+  seedAttachment(101, 6);
+  QList<std::pair<qint64, FlatSet<qint64>>> toldTo;
+  QList<std::pair<qint64, FlatSet<qint64>>> attachmentsOf;
+  m_onNamedEvent = [&](const EngineEvent& event) {
+    if (event.type() != EngineEventType::UserDeleted)
+      return;
+    const auto& deleted = static_cast<const UserDeletedEngineEvent&>(event);
+    toldTo.append({deleted.userId(), deleted.usersToNotify()});
+    attachmentsOf.append({deleted.userId(), deleted.deletedAttachmentIds()});
+    EXPECT_TRUE(m_engine->userEngine()->findUserByUserId(2).isNull() &&
+                m_engine->userEngine()->findUserByUserId(3).isNull());
+  };
+  m_named.clear();
+  LogCapture log;
+
+  m_engine->userEngine()->deleteUsersByUserIds({2, 4, 3, 99, 2});
+
+  EXPECT_EQ(m_named, (QStringList{"RelationDeleted:2/30", "RelationDeleted:3/30", "RoomDeleted:30",
+                                  "RelationDeleted:2/10", "UserPictureDeletedEngineEvent",
+                                  "UserPictureDeletedEngineEvent", "RelationDeleted:3/20",
+                                  "UserPictureDeletedEngineEvent", "UserDeletedEngineEvent", "UserDeletedEngineEvent",
+                                  "UserDeletedEngineEvent"}));
+  const QList<std::pair<qint64, FlatSet<qint64>>> expectedToldTo{{2, {1, 2, 3, 4}}, {4, {4}}, {3, {1, 3}}};
+  EXPECT_EQ(toldTo, expectedToldTo);
+  const QList<std::pair<qint64, FlatSet<qint64>>> expectedAttachments{{2, {100}}, {4, {}}, {3, {101}}};
+  EXPECT_EQ(attachmentsOf, expectedAttachments);
+  EXPECT_EQ(log.messages(QtCriticalMsg).size(), 2) << log.messages().join('|').toStdString();
+  EXPECT_TRUE(log.contains(QtCriticalMsg, "User not found by userId=99."));
+  EXPECT_TRUE(log.contains(QtCriticalMsg, "User not found by userId=2."));
+  EXPECT_EQ(m_engine->userEngine()->allUsers().userIds(), FlatSet<qint64>{1});
+  EXPECT_EQ(allIds(), FlatSet<qint64>{7});
+  EXPECT_EQ(m_engine->roomEngine()->allRooms().roomIds(), (FlatSet<qint64>{10, 20}));
 }
 
 TEST_F(TextMessageEngineNeighboursTest, TheUtilitiesReadStoredMessages) {
@@ -218,6 +271,85 @@ TEST_F(TextMessageEngineNeighboursTest, TheEngineBuildsTheTextMessageEngineInIts
                          "engine_impl::AttachmentUploadTaskEngineImpl",
                          "engine_impl::AttachmentDownloadTaskEngineImpl", "engine_impl::LocalDataItemEngineImpl",
                          "engine_impl::ServerPropertyEngineImpl", "engine_impl::UserSessionSnapshotEngineImpl"}));
+}
+
+// The storage fails on a user of a batch, whether on what hangs on him (here a trigger refuses to
+// delete his messages) or on his own row: those before him go all the way, their events included,
+// as they would have one by one, and the failure reaches the caller.
+TEST(RowsTheDatabaseKeepsTest, AUserTheStorageFailsOnLetsThoseBeforeHimInTheBatchGoAllTheWay) {
+  struct Case {
+    const char* label;
+    const char* table;
+    const char* column;
+  };
+  const QList<Case> cases{
+      {"his messages", "TEXT_MESSAGE", "USER_ID"},
+      {"his row", "USER", "USER_ID"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("profile/" + StorageImpl::databaseFileName());
+    delete new StorageImpl(path, nullptr);  // the schema
+    {
+      SQLiteDatabase database(path);
+      database.exec(QStringLiteral("CREATE TRIGGER KEEP_BOBS BEFORE DELETE ON %1 WHEN OLD.%2 = 2 "
+                                   "BEGIN SELECT RAISE(ABORT, 'kept'); END")
+                        .arg(QLatin1String(c.table), QLatin1String(c.column)));
+    }
+    engine_impl::EngineImpl engine(StorageCache::createImpl(new StorageImpl(path, nullptr), nullptr), nullptr);
+    UserToRoomRelationSet members;
+    for (const qint64 userId : {1, 2}) {
+      engine.userEngine()->createUser(User(userId, QStringLiteral("user%1").arg(userId), QString(),
+                                           UserStatus::Active, false, UserProperties(), 1, 1));
+      members.insert(UserToRoomRelation(userId, 10, UserToRoomRelationProperties()));
+    }
+    engine.roomEngine()->createRoom(Room(10, RoomType::Public, "Ten", RoomProperties(), 1, 1), members);
+    for (const qint64 userId : {1, 2})
+      engine.textMessageEngine()->createTextMessage(TextMessage(userId * 10, userId, 10, 0, TextMessageType::Regular,
+                                                                TextMarkupType::TextPlain, "hi",
+                                                                TextMessageProperties(), 1, 1));
+    QList<qint64> deleted;
+    QObject::connect(&engine, &Engine::engineEvent, &engine, [&](const EngineEvent& event) {
+      if (event.type() == EngineEventType::UserDeleted)
+        deleted.append(static_cast<const UserDeletedEngineEvent&>(event).userId());
+    });
+    EXPECT_THROW(engine.userEngine()->deleteUsersByUserIds({1, 2}), DataLayerException);
+    EXPECT_EQ(deleted, QList<qint64>{1});
+    EXPECT_TRUE(engine.userEngine()->findUserByUserId(1).isNull());
+    EXPECT_FALSE(engine.userEngine()->findUserByUserId(2).isNull());
+    EXPECT_TRUE(engine.textMessageEngine()->findTextMessageByTextMessageId(10).isNull());
+  }
+}
+
+// The storage fails on the row of a room of a batch: the rooms whose rows went before it are
+// announced, as they would have been one by one, and the failure reaches the caller.
+TEST(RowsTheDatabaseKeepsTest, ARoomRowTheStorageFailsOnLetsThoseBeforeItBeAnnounced) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath("profile/" + StorageImpl::databaseFileName());
+  delete new StorageImpl(path, nullptr);  // the schema
+  {
+    SQLiteDatabase database(path);
+    database.exec(QStringLiteral("CREATE TRIGGER KEEP_TWENTY BEFORE DELETE ON ROOM WHEN OLD.ROOM_ID = 20 "
+                                 "BEGIN SELECT RAISE(ABORT, 'kept'); END"));
+  }
+  engine_impl::EngineImpl engine(StorageCache::createImpl(new StorageImpl(path, nullptr), nullptr), nullptr);
+  engine.userEngine()->createUser(User(1, "ann", QString(), UserStatus::Active, false, UserProperties(), 1, 1));
+  for (const qint64 roomId : {10, 20, 30}) {
+    UserToRoomRelationSet members;
+    members.insert(UserToRoomRelation(1, roomId, UserToRoomRelationProperties()));
+    engine.roomEngine()->createRoom(Room(roomId, RoomType::Public, "Room", RoomProperties(), 1, 1), members);
+  }
+  QList<qint64> deleted;
+  QObject::connect(&engine, &Engine::engineEvent, &engine, [&](const EngineEvent& event) {
+    if (event.type() == EngineEventType::RoomDeleted)
+      deleted.append(static_cast<const RoomDeletedEngineEvent&>(event).roomId());
+  });
+  EXPECT_THROW(engine.roomEngine()->deleteRoomsByRoomIds({10, 20, 30}), DataLayerException);
+  EXPECT_EQ(deleted, QList<qint64>{10});
+  EXPECT_EQ(engine.roomEngine()->allRooms().roomIds(), (FlatSet<qint64>{20, 30}));
 }
 
 // A row the database refuses to remove (here a trigger that ignores deletions) is reported, and

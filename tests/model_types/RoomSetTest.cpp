@@ -90,6 +90,23 @@ TEST(RoomSetTest, Lookups) {
   EXPECT_EQ(idsOf(set.roomsByRoomType(RoomType::Public)), QList<qint64>({-2, 9}));
 }
 
+// A few ids among many rooms are looked up one by one, many of them in one pass over the rooms:
+// both find the same rooms.
+TEST(RoomSetTest, RoomsByIdsAreTheSameForFewAndManyIds) {
+  QList<Room> rooms;
+  for (qint64 id = 0; id < 200; id += 2) rooms.append(room(id));
+  const RoomSet set(rooms);
+  const QList<QList<qint64>> cases{{}, {-1}, {0}, {198, 199, 200}, {3, 4, 5, 6}};
+  QList<qint64> many;
+  for (qint64 id = -5; id < 205; id += 3) many.append(id);
+  for (const QList<qint64>& ids : cases + QList<QList<qint64>>{many}) {
+    QList<qint64> expected;
+    for (const qint64 id : FlatSet<qint64>(ids))
+      if (id >= 0 && id < 200 && id % 2 == 0) expected.append(id);
+    EXPECT_EQ(idsOf(set.roomsByRoomIds(FlatSet<qint64>(ids))), expected) << ids.size();
+  }
+}
+
 TEST(RoomSetTest, CopiesAreIndependent) {
   RoomSet original({room(1), room(2)});
   RoomSet copy = original;

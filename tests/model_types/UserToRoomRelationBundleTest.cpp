@@ -207,4 +207,49 @@ TEST(UserToRoomRelationBundleTest, LongOperationSequenceMatchesReference) {
   }
 }
 
+// The set of all memberships is made again only when asked for after removals: runs of inserts,
+// removals and batches of each between two reads end as the reference, and a membership is found
+// at every step.
+TEST(UserToRoomRelationBundleTest, ChangesBetweenReadsOfAllMatchTheReference) {
+  std::mt19937 random(20261231);
+  std::uniform_int_distribution<int> userDist(-1, 3);
+  std::uniform_int_distribution<int> roomDist(0, 3);
+  std::uniform_int_distribution<int> kindDist(0, 3);
+  const QList<qint64> userIds = {-1, 0, 1, 2, 3};
+  const QList<qint64> roomIds = {0, 1, 2, 3};
+  UserToRoomRelationBundle bundle;
+  Reference reference;
+  for (int i = 0; i < 300; ++i) {
+    QList<UserToRoomRelation> batch;
+    for (int k = 0; k < 1 + i % 3; ++k) batch.append(relation(userDist(random), roomDist(random), k % 2 == 0));
+    switch (kindDist(random)) {
+      case 0:
+        bundle.insert(batch.first());
+        reference.insert(batch.first());
+        break;
+      case 1:
+        bundle.insertAll(batch);
+        for (const UserToRoomRelation& r : batch) reference.insert(r);
+        break;
+      case 2:
+        bundle.removeByUserIdAndRoomId(batch.first().userId(), batch.first().roomId());
+        reference.remove(batch.first().userId(), batch.first().roomId());
+        break;
+      default:
+        bundle.removeAll(batch);
+        for (const UserToRoomRelation& r : batch) reference.remove(r.userId(), r.roomId());
+        break;
+    }
+    for (const qint64 userId : userIds) {
+      for (const qint64 roomId : roomIds) {
+        const QList<UserToRoomRelation> held =
+            reference.select([&](const UserToRoomRelation& r) { return r.userId() == userId && r.roomId() == roomId; });
+        ASSERT_EQ(bundle.findByUserIdAndRoomId(userId, roomId), held.value(0, UserToRoomRelation()))
+            << "step " << i << ": " << userId << "/" << roomId;
+      }
+    }
+    if (i % 7 == 6) expectMatches(bundle, reference, userIds, roomIds, "step " + std::to_string(i));
+  }
+}
+
 }  // namespace user_to_room_relation_bundle_test

@@ -70,6 +70,55 @@ TEST(UserMapTest, RenameRemoveAndNameTakeOver) {
   EXPECT_EQ(map.size(), 0);
 }
 
+// Users deleted together, loaded or not, some of them unknown or named twice: memory, the table and
+// both look-ups end as after deleting each in turn.
+TEST_F(UserCacheTest, UsersDeletedTogetherLeaveMemoryAsTheTableForEveryLookUp) {
+  struct Case {
+    const char* label;
+    QList<qint64> deleted;
+    bool loadedFirst;
+  };
+  const QList<Case> cases{
+      {"none", {}, true},
+      {"the first and the last", {1, 6}, true},
+      {"unordered, one twice, one unknown", {5, 2, 5, 42}, true},
+      {"all, unloaded", {1, 2, 3, 4, 5, 6}, false},
+      {"an administrator, unloaded", {4}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    for (const User& user : table()->selectAllUsers().users()) table()->deleteUserByUserId(user.userId());
+    for (qint64 id = 1; id <= 6; ++id)
+      table()->insertOrReplaceUser(makeUser(id, QStringLiteral("user%1").arg(id), id % 2 == 0));
+    UserCache cache(table());
+    if (c.loadedFirst) cache.selectAllUsers();
+    cache.deleteUsersByUserIds(c.deleted);
+    EXPECT_EQ(cache.selectAllUsers(), table()->selectAllUsers());
+    EXPECT_EQ(cache.selectUsersByAdminRole(true), table()->selectUsersByAdminRole(true));
+    EXPECT_EQ(cache.selectUsersByAdminRole(false), table()->selectUsersByAdminRole(false));
+    for (qint64 id = 1; id <= 6; ++id) {
+      const bool deleted = c.deleted.contains(id);
+      EXPECT_EQ(cache.findUserByUserId(id).isNull(), deleted) << id;
+      EXPECT_EQ(cache.findUserByUserName(QStringLiteral("user%1").arg(id)).isNull(), deleted) << id;
+    }
+  }
+}
+
+// The table refuses the second user of a batch: the first is gone from it, and memory reads the
+// table again rather than keep the first.
+TEST_F(UserCacheTest, ABatchTheTableRefusesPartlyLeavesMemoryAsTheTable) {
+  cache()->insertOrReplaceUser(makeUser(1, "alice"));
+  cache()->insertOrReplaceUser(makeUser(2, "bob"));
+  database()->roomDao()->insertOrReplaceRoom(makeRoom(10));
+  database()->userToRoomRelationDao()->insertOrReplaceUserToRoomRelation(makeMembership(2, 10));
+  EXPECT_THROW(cache()->deleteUsersByUserIds({1, 2}), DataLayerException);  // the membership refers to bob
+  EXPECT_TRUE(table()->findUserByUserId(1).isNull());
+  EXPECT_TRUE(cache()->findUserByUserId(1).isNull());
+  EXPECT_TRUE(cache()->findUserByUserName("alice").isNull());
+  EXPECT_EQ(cache()->findUserByUserName("bob").userId(), 2);
+  EXPECT_EQ(cache()->selectAllUsers(), table()->selectAllUsers());
+}
+
 TEST_F(UserCacheTest, RenameAndDeleteAreSeenByBothLookUps) {
   cache()->insertOrReplaceUser(makeUser(1, "alice"));
   cache()->insertOrReplaceUser(makeUser(1, "alice-renamed", true));

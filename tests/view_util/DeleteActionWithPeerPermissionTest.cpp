@@ -130,6 +130,7 @@ TEST_F(DeleteActionWithPeerPermissionTest, TheActionAndItsBoxFollowTheServersPer
   // The server's deleted event takes the message and the action with it; nothing went twice.
   TextMessageEngine* messages = stack->engine()->textMessageEngine();
   ASSERT_TRUE(waitUntil([&] { return messages->findTextMessageByTextMessageId(myMessage).isNull(); }));
+  nextTurns();
   EXPECT_TRUE(box.isNull());
   EXPECT_FALSE(isOffered(action));
   EXPECT_FALSE(peer->store().hasTextMessage(myMessage));

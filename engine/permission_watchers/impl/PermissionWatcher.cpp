@@ -26,13 +26,46 @@ void PermissionWatcher::setRequesterUserId(qint64 requesterUserId) {
   refresh();
 }
 
+const Permission& PermissionWatcher::permission() const {
+  if (m_isStale && evaluate())
+    m_isChangeUnannounced = true;
+  return m_permission;
+}
+
 void PermissionWatcher::refresh() {
+  // A change a read kept counts: its receivers have not heard of it.
+  if (!evaluate() && !std::exchange(m_isChangeUnannounced, false))
+    return;
+  m_isChangeUnannounced = false;
+  emit changed();
+}
+
+bool PermissionWatcher::evaluate() const {
+  m_isStale = false;
   ++m_evaluationCount;
   const Permission permission = determinePermission();
   if (permission == m_permission)
-    return;
+    return false;
   m_permission = permission;
-  emit changed();
+  return true;
+}
+
+void PermissionWatcher::refreshOnNextTurn() {
+  m_isStale = true;
+  if (m_isRefreshQueued)
+    return;
+  m_isRefreshQueued = true;
+  // Dropped with the watcher when it goes first.
+  QMetaObject::invokeMethod(this, &PermissionWatcher::refreshQueued, Qt::QueuedConnection);
+}
+
+void PermissionWatcher::refreshQueued() {
+  m_isRefreshQueued = false;
+  if (m_isStale) {
+    refresh();
+  } else if (std::exchange(m_isChangeUnannounced, false)) {
+    emit changed();
+  }
 }
 
 bool PermissionWatcher::isActiveAdmin() const {
@@ -143,7 +176,7 @@ void PermissionWatcher::onEngineEvent(const EngineEvent& engineEvent) {
   const auto membership = membershipOf(engineEvent);
   if (membership && !readsMembership(membership->first, membership->second))
     return;
-  refresh();
+  refreshOnNextTurn();
 }
 
 #include "engine/permission_watchers/moc_PermissionWatcher.cpp"

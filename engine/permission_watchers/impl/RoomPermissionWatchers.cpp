@@ -381,5 +381,5 @@ void SetRoomPinnedOrArchivedOrMutedPermissionWatcher::onEngineEvent(const Engine
   if (engineEvent.type() != EngineEventType::UserToRoomRelationUpdated)
     return;
   if (static_cast<const UserToRoomRelationUpdatedEngineEvent&>(engineEvent).roomId() == m_roomId)
-    refresh();
+    refreshOnNextTurn();
 }

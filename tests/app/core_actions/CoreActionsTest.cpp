@@ -193,6 +193,7 @@ TEST_F(CoreActionsTest, MeetingsAndTaskBoardFollowTheGlobalPermissions) {
     EXPECT_FALSE(action->isEnabled());
   }
   stack->engine()->serverPropertyEngine()->setBasicGlobalPermissions(GlobalPermissions::allGranted());
+  nextTurns();
   for (QAction* action : {actions->showMeetingsAction(), actions->showTaskBoardAction()}) {
     SCOPED_TRACE(action->text().toStdString());
     EXPECT_TRUE(action->isVisible());

@@ -321,12 +321,16 @@ TEST_F(OverallMenuMakerTest, TheAdministrationEntryFollowsTheOwnUsersRightsWhile
   EXPECT_FALSE(action.isVisible()) << "not an administrator";
 
   setMyAdminRights(true, UserStatus::Active);
+  nextTurns();
   EXPECT_TRUE(action.isVisible());
   setMyAdminRights(true, UserStatus::Suspended);
+  nextTurns();
   EXPECT_FALSE(action.isVisible()) << "a suspended administrator";
   setMyAdminRights(true, UserStatus::Active);
+  nextTurns();
   EXPECT_TRUE(action.isVisible());
   setMyAdminRights(false, UserStatus::Active);
+  nextTurns();
   EXPECT_FALSE(action.isVisible());
 }
 

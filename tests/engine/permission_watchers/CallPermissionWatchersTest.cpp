@@ -187,8 +187,10 @@ TEST_F(CallPermissionWatchersTest, AnnounceTheEventsThatChangeTheAnswer) {
     addUser(30);
     addRoom(40);
     addMember(4, 40);
+    nextTurn();
     EXPECT_EQ(changed.size(), 0) << c.label;
     c.change();
+    nextTurn();
     EXPECT_EQ(changed.size(), 1) << c.label;
     EXPECT_EQ(watcher->permission(), c.after) << c.label;
   }

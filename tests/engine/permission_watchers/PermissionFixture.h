@@ -3,6 +3,7 @@
 // of the users, rooms, memberships and basic permission sets the watchers read.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QList>
 #include <QSignalSpy>
 #include <QString>
@@ -71,6 +72,9 @@ class PermissionFixture : public ::testing::Test {
   }
 
   Engine* engine() const { return m_engine.get(); }
+
+  // The watchers look again on the turn after the events that may change their answers.
+  static void nextTurn() { QCoreApplication::sendPostedEvents(); }
 
   // Through the user engine, so that a watcher alive at the time sees the event.
   void addUser(qint64 userId, bool isAdmin = false, UserStatus status = UserStatus::Active,

@@ -107,13 +107,15 @@ TEST_F(PermissionWatcherTest, EventsAboutAttachmentsAloneAreLookedAtByTheRulesTh
   EXPECT_EQ(ofTheFile.permission(), Permission::denied(EngineError::msgAttachmentNotFoundByAttachmentId(first)));
 
   updateUser(1, true, UserStatus::Active);
+  nextTurn();
   EXPECT_EQ(general.evaluations, 2);
 }
 
 // A room that many colleagues join brings an event for each, and so do the rooms, messages and
-// pictures of a synchronisation: a rule looks again only on the events about what it reads (the
+// pictures of a synchronisation: a rule looks again only after the events about what it reads (the
 // rules of users and the server's basic sets on none of those, the rules of the requester's own
-// membership of their room not on the others'), and on every change of what it reads.
+// membership of their room not on the others'), once a turn, and after every change of what it
+// reads.
 TEST_F(PermissionWatcherTest, ARuleLooksAgainOnlyOnTheEventsAboutWhatItReads) {
   addUser(1);
   addUser(2);
@@ -176,12 +178,13 @@ TEST_F(PermissionWatcherTest, ARuleLooksAgainOnlyOnTheEventsAboutWhatItReads) {
     before.clear();
     for (const auto& row : rows) before.append(row.watcher->evaluationCount());
     change();
+    nextTurn();
     for (std::size_t i = 0; i < std::size(rows); ++i)
       EXPECT_EQ(looksSince(i), looks(rows[i].reads)) << what << ": " << rows[i].label;
   };
 
   step("50 colleagues join", [&] { for (int i = 0; i < 50; ++i) addMember(100 + i, 10); },
-       [](Reads reads) { return reads == AnyMembership ? 50 : 0; });
+       [](Reads reads) { return reads == AnyMembership ? 1 : 0; });
   step("a colleague becomes a moderator", [&] { updateMember(100, 10, true); },
        [](Reads reads) { return reads == AnyMembership ? 1 : 0; });
   step("a colleague leaves", [&] { removeMember(100, 10); },
@@ -196,7 +199,7 @@ TEST_F(PermissionWatcherTest, ARuleLooksAgainOnlyOnTheEventsAboutWhatItReads) {
     updateRoom(11, RoomType::Public, roomProperties(true, true));
     addTextMessage(1, 10);
     engine()->userPictureEngine()->createOrUpdateUserPicture(2, QByteArray("picture"), UserPictureProperties());
-  }, [](Reads reads) { return reads == UsersAndSets ? 0 : 4; });
+  }, [](Reads reads) { return reads == UsersAndSets ? 0 : 1; });
   ASSERT_TRUE(rows[13].watcher->permission().isDenied());
   step("the requester becomes a moderator", [&] { updateMember(1, 10, true); },
        [](Reads reads) { return reads == OwnMembership || reads == AnyMembership ? 1 : 0; });
@@ -237,7 +240,9 @@ TEST_F(PermissionWatcherTest, StartsAsADenialWithoutReasonAndAnnouncesOnlyRealCh
   }
 }
 
-TEST_F(PermissionWatcherTest, LooksAgainOnEveryEngineEvent) {
+// Whatever the events of a turn, the rule looks again once, on the next turn, and changed() comes
+// then, once, for the answer the turn left.
+TEST_F(PermissionWatcherTest, LooksAgainOnTheTurnAfterAnyEngineEvents) {
   ScriptedWatcher watcher(1, engine(), nullptr);
   QSignalSpy changed(&watcher, &PermissionWatcher::changed);
   const int before = watcher.evaluations;
@@ -245,13 +250,62 @@ TEST_F(PermissionWatcherTest, LooksAgainOnEveryEngineEvent) {
   addRoom(5);
   addMember(1, 5);                            // membership created
   setBasicGlobal(globalSet(PermissionState::Granted));  // server property changed
-  EXPECT_EQ(watcher.evaluations, before + 3);
+  EXPECT_EQ(watcher.evaluations, before);
+  nextTurn();
+  EXPECT_EQ(watcher.evaluations, before + 1);
   EXPECT_EQ(changed.count(), 0);
 
   watcher.next = Permission::granted();
+  for (int i = 0; i < 100; ++i) updateUser(1, i % 2 == 0, UserStatus::Active);
   removeMember(1, 5);
+  EXPECT_EQ(changed.count(), 0);
+  nextTurn();
   EXPECT_EQ(changed.count(), 1);
+  EXPECT_EQ(watcher.evaluations, before + 2);
   EXPECT_TRUE(watcher.permission().isGranted());
+  nextTurn();  // nothing more to announce
+  EXPECT_EQ(changed.count(), 1);
+  EXPECT_EQ(watcher.evaluations, before + 2);
+}
+
+// The answer read in the turn of the events follows the data at once; changed() still comes on
+// the next turn for a new answer a read found first, and also when the answer a read found is
+// gone again by then.
+TEST_F(PermissionWatcherTest, AnAnswerReadBeforeTheNextTurnIsCurrentAndStillAnnounced) {
+  addUser(1);
+  ScriptedWatcher watcher(1, engine(), nullptr);
+  QSignalSpy changed(&watcher, &PermissionWatcher::changed);
+  struct Case {
+    const char* label;
+    QList<Permission> readInTheTurn;  // each the rule's answer after an event, read at once
+    Permission left;                  // the rule's answer on the next turn
+    int announcements;
+  };
+  const QList<Case> cases{
+      {"read and kept", {Permission::granted()}, Permission::granted(), 1},
+      {"read, then another", {Permission::denied("a")}, Permission::granted(), 1},
+      {"read away and back", {Permission::denied("a"), Permission::granted()}, Permission::granted(), 1},
+      {"read unchanged", {Permission::granted()}, Permission::granted(), 0},
+      {"changed and back unread", {}, Permission::granted(), 0},
+  };
+  for (const Case& c : cases) {
+    changed.clear();
+    for (const Permission& answer : c.readInTheTurn) {
+      watcher.next = answer;
+      updateUser(1, false, UserStatus::Active);
+      EXPECT_EQ(watcher.permission(), answer) << c.label;
+    }
+    if (c.readInTheTurn.isEmpty()) {
+      watcher.next = Permission::denied("a");
+      updateUser(1, false, UserStatus::Active);
+    }
+    watcher.next = c.left;
+    updateUser(1, false, UserStatus::Active);
+    EXPECT_EQ(changed.count(), 0) << c.label;
+    nextTurn();
+    EXPECT_EQ(changed.count(), c.announcements) << c.label;
+    EXPECT_EQ(watcher.permission(), c.left) << c.label;
+  }
 }
 
 TEST_F(PermissionWatcherTest, StopsListeningWhenDestroyed) {
@@ -259,9 +313,12 @@ TEST_F(PermissionWatcherTest, StopsListeningWhenDestroyed) {
   auto* watcher = new ScriptedWatcher(1, engine(), nullptr);
   watcher->evaluationCounter = &evaluations;
   addUser(1);
+  nextTurn();
   ASSERT_EQ(evaluations, 1);  // it listens while it lives
+  addUser(2);  // its look on the next turn goes with it
   delete watcher;
-  addUser(2);  // must not reach the deleted watcher
+  addUser(3);  // must not reach the deleted watcher
+  nextTurn();
   EXPECT_EQ(evaluations, 1);
 }
 

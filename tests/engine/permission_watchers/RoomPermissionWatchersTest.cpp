@@ -272,13 +272,16 @@ TEST_F(RoomPermissionWatchersTest, PinArchiveOrMuteLooksAgainOnlyWhenAMembership
   addMember(kOutsider, kOpenRoom);  // joining alone is not looked at
   EXPECT_EQ(watcher.permission(), denied());
   updateMember(kMember, kRoom, true);  // a membership of another room
+  nextTurn();
   EXPECT_EQ(changed.count(), 0);
 
   updateMember(kMember, kOpenRoom, false);  // any member of its room
+  nextTurn();
   EXPECT_EQ(watcher.permission(), granted());
   EXPECT_EQ(changed.count(), 1);
 
   removeMember(kOutsider, kOpenRoom);  // leaving alone is not looked at either
+  nextTurn();
   EXPECT_EQ(watcher.permission(), granted());
   EXPECT_EQ(changed.count(), 1);
 }
@@ -327,8 +330,10 @@ TEST_F(RoomPermissionWatchersTest, WatchersAnnounceChangesOfTheirAnswer) {
     QSignalSpy changed(watcher.get(), &PermissionWatcher::changed);
     addUser(50);  // unrelated changes
     setBasicPrivateRoom(roomSet(D));
+    nextTurn();
     EXPECT_EQ(changed.count(), 0) << c.label;
     c.change();
+    nextTurn();
     EXPECT_EQ(watcher->permission(), c.after) << c.label;
     EXPECT_EQ(changed.count(), 1) << c.label;
     watcher.reset();

@@ -318,8 +318,10 @@ TEST_F(TextMessagePermissionWatchersTest, WatchersAnnounceChangesOfTheirAnswer) 
     addUser(50);  // unrelated changes
     setBasicPrivateRoom(roomSet(D));
     addTextMessage(kModerator, kRoom);
+    nextTurn();
     EXPECT_EQ(changed.count(), 0) << c.label;
     c.change();
+    nextTurn();
     EXPECT_EQ(watcher->permission(), c.after) << c.label;
     EXPECT_EQ(changed.count(), 1) << c.label;
   }

@@ -203,8 +203,10 @@ TEST_F(UserAdministrationPermissionWatchersTest, AnnounceTheEventsThatChangeTheA
     QSignalSpy changed(watcher.get(), &PermissionWatcher::changed);
     addUser(20);
     setBasicPublicRoom(roomSet(PermissionState::Granted));
+    nextTurn();
     EXPECT_EQ(changed.size(), 0) << c.label;
     c.change();
+    nextTurn();
     EXPECT_EQ(changed.size(), 1) << c.label;
     EXPECT_EQ(watcher->permission(), c.after) << c.label;
   }
