@@ -188,7 +188,8 @@ void UsersAndRoomsSyncRoutine::deleteShare(const QList<qint64>& userIds, const Q
     deleteOnTheNextTurn(userIds.mid(users.size()), roomIds.mid(rooms.size()));
     return;
   }
-  GreenTimer::singleShot(0, this, &UsersAndRoomsSyncRoutine::start);
+  // The next pass builds a company's chart: on a turn of its own, not on the last share's.
+  QMetaObject::invokeMethod(this, &UsersAndRoomsSyncRoutine::start, Qt::QueuedConnection);
 }
 
 void UsersAndRoomsSyncRoutine::processResponse(const Response& response) {
