@@ -8,6 +8,8 @@
 #include <QMap>
 #include <QObject>
 
+#include <functional>
+
 #include "model_types/PresenceStatus.h"
 
 class CUser;
@@ -55,19 +57,11 @@ class UserPool : public QObject {
   // Creates the runtime user and puts it in the pool; announces nothing.
   CUser* insertCUser(qint64 userId);
 
-  // The presence changes of the statuses set together, announced as one event when the outermost
-  // setting ends: every receiver of the model's events hears each event, and there are thousands
-  // of changes in a server's answer.
-  class PresenceChanges {
-   public:
-    explicit PresenceChanges(UserPool* pool);
-    ~PresenceChanges();
-    PresenceChanges(const PresenceChanges&) = delete;
-    PresenceChanges& operator=(const PresenceChanges&) = delete;
-
-   private:
-    UserPool* m_pool;
-  };
+  // Runs the setting with the presence changes it makes gathered, and announces them as one event
+  // when the outermost setting ends, also when it ends in an exception: every receiver of the
+  // model's events hears each event, and there are thousands of changes in a server's answer.
+  void setPresenceTogether(const std::function<void()>& setting);
+  void announceGatheredPresenceChanges();
   struct GatheredPresenceChanges {
     QList<qint64> userIds;
     // The smallest of the ids gathered, whose statuses the event carries.

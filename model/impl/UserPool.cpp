@@ -65,23 +65,25 @@ QList<CUser*> UserPool::cUsers() const {
 }
 
 void UserPool::setPresenceStatuses(const QMap<qint64, PresenceStatus>& statuses) {
-  const PresenceChanges changes(this);
-  for (auto it = statuses.cbegin(); it != statuses.cend(); ++it) {
-    if (CUser* cUser = m_cUsers.value(it.key()))
-      cUser->setPresenceStatus(it.value());
-  }
+  setPresenceTogether([&] {
+    for (auto it = statuses.cbegin(); it != statuses.cend(); ++it) {
+      if (CUser* cUser = m_cUsers.value(it.key()))
+        cUser->setPresenceStatus(it.value());
+    }
+  });
 }
 
 void UserPool::onNetworkStateChangedToNotOnline() {
   const qint64 myUserId = m_model->myUserId();
   // A copy: receivers of the events may create runtime users.
   const QList<CUser*> users = m_cUsers.values();
-  const PresenceChanges changes(this);
-  for (CUser* cUser : users) {
-    cUser->setPresenceStatus(cUser->userId() == myUserId ? PresenceStatus::Offline : PresenceStatus::Undefined);
-    cUser->setCameraSnapshot(QImage());
-    cUser->setUserIntercomSummary(UserIntercomSummary(cUser->userId(), {}, {}, {}, {}));
-  }
+  setPresenceTogether([&] {
+    for (CUser* cUser : users) {
+      cUser->setPresenceStatus(cUser->userId() == myUserId ? PresenceStatus::Offline : PresenceStatus::Undefined);
+      cUser->setCameraSnapshot(QImage());
+      cUser->setUserIntercomSummary(UserIntercomSummary(cUser->userId(), {}, {}, {}, {}));
+    }
+  });
 }
 
 bool UserPool::gatherPresenceChange(qint64 userId, const PresenceStatus& status, const PresenceStatus& oldStatus) {
@@ -97,15 +99,28 @@ bool UserPool::gatherPresenceChange(qint64 userId, const PresenceStatus& status,
   return true;
 }
 
-UserPool::PresenceChanges::PresenceChanges(UserPool* pool) : m_pool(pool) { ++m_pool->m_presenceChangesDepth; }
+// Not from a destructor: a receiver may throw, a damaged cache for one, and the exception must reach
+// the application object, which handles it.
+void UserPool::setPresenceTogether(const std::function<void()>& setting) {
+  ++m_presenceChangesDepth;
+  try {
+    setting();
+  } catch (...) {
+    // The statuses set before the failure stand: their receivers hear of them as they would have
+    // one by one. Should one of them throw too, its exception goes on instead.
+    if (--m_presenceChangesDepth == 0)
+      announceGatheredPresenceChanges();
+    throw;
+  }
+  if (--m_presenceChangesDepth == 0)
+    announceGatheredPresenceChanges();
+}
 
-UserPool::PresenceChanges::~PresenceChanges() {
-  if (--m_pool->m_presenceChangesDepth > 0)
-    return;
+void UserPool::announceGatheredPresenceChanges() {
   // Taken first: a receiver may set statuses again.
-  const GatheredPresenceChanges changes = std::exchange(m_pool->m_presenceChanges, {});
+  const GatheredPresenceChanges changes = std::exchange(m_presenceChanges, {});
   if (!changes.userIds.isEmpty())
-    emit m_pool->modelEvent(
+    emit modelEvent(
         PresenceStatusChangedModelEvent(FlatSet<qint64>(changes.userIds), changes.firstStatus, changes.firstOldStatus));
 }
 

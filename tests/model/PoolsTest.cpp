@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 #include <utility>
 
 #include "ModelFixture.h"
@@ -331,6 +332,38 @@ TEST_F(PoolsTest, StatusesSetTogetherAreAnnouncedOnceWhenEveryOneOfThemHasIts) {
   ASSERT_EQ(heard.size(), 2);
   EXPECT_EQ(heard.at(0).userIds, (FlatSet<qint64>{2, 3}));
   EXPECT_EQ(heard.at(1).userIds, FlatSet<qint64>{4});
+}
+
+// A receiver that throws, as one reading a damaged cache does, hands its exception to the caller
+// of the statuses set together, on the way to the application object that handles it, instead of
+// ending the program; what was set before a failure in the middle is announced, and the statuses
+// set next are announced alone.
+TEST_F(PoolsTest, AReceiverThatThrowsOnStatusesSetTogetherHandsItsExceptionOn) {
+  for (qint64 userId : {2, 3, 4}) users()->getOrCreateCUser(userId);
+  users()->getOrCreateCUser(2)->setCameraSnapshot(picture(Qt::red));
+  QList<FlatSet<qint64>> heard;
+  ModelEventType::Value throwOn = ModelEventType::PresenceStatusChanged;
+  bool armed = true;
+  QObject::connect(model(), &Model::modelEvent, model(), [&](const ModelEvent& event) {
+    if (event.type() == ModelEventType::PresenceStatusChanged)
+      heard.append(static_cast<const PresenceStatusChangedModelEvent&>(event).m_userIds);
+    if (armed && event.type() == throwOn) throw std::runtime_error("damaged");
+  });
+  EXPECT_THROW(users()->setPresenceStatuses({{2, PresenceStatus::Away}, {3, PresenceStatus::Away}}),
+               std::runtime_error);
+  EXPECT_EQ(heard, QList<FlatSet<qint64>>{(FlatSet<qint64>{2, 3})});
+
+  // The drop fails at the first snapshot it clears, bob's, after his status went.
+  heard.clear();
+  throwOn = ModelEventType::CameraSnapshotChanged;
+  EXPECT_THROW(users()->onNetworkStateChangedToNotOnline(), std::runtime_error);
+  ASSERT_EQ(heard.size(), 1);
+  EXPECT_TRUE(heard.first().contains(2));
+
+  armed = false;
+  heard.clear();
+  users()->setPresenceStatuses({{4, PresenceStatus::Available}});
+  EXPECT_EQ(heard, QList<FlatSet<qint64>>{FlatSet<qint64>{4}});
 }
 
 TEST_F(PoolsTest, PresenceChangesAreAnnouncedOnceAndGoingOfflineDropsTheSnapshot) {
