@@ -6,6 +6,7 @@
 // Subclasses hold the ids the question is about and the rule (determinePermission()); their
 // constructors end with refresh(), so a constructed watcher already holds its rule's answer.
 #include <QObject>
+#include <QPointer>
 #include <QtGlobal>
 
 #include <utility>
@@ -92,6 +93,9 @@ class PermissionWatcher : public QObject {
 
   qint64 m_requesterUserId;
   Engine* m_engine;  // not owned
+  // The engine may go before the watcher, as a damaged cache's does while a window is built: a
+  // refresh queued before then finds nothing to read.
+  QPointer<QObject> m_engineAlive;
   // Kept by reads too, which announce nothing themselves: they leave that to the queued refresh.
   mutable Permission m_permission = Permission::denied();
   mutable int m_evaluationCount = 0;

@@ -15,7 +15,7 @@
 #include "model_types/UserToRoomRelation.h"
 
 PermissionWatcher::PermissionWatcher(qint64 requesterUserId, Engine* engine, QObject* parent)
-    : QObject(parent), m_requesterUserId(requesterUserId), m_engine(engine) {
+    : QObject(parent), m_requesterUserId(requesterUserId), m_engine(engine), m_engineAlive(engine) {
   connect(m_engine, &Engine::engineEvent, this, &PermissionWatcher::onEngineEvent);
 }
 
@@ -27,7 +27,7 @@ void PermissionWatcher::setRequesterUserId(qint64 requesterUserId) {
 }
 
 const Permission& PermissionWatcher::permission() const {
-  if (m_isStale && evaluate())
+  if (m_isStale && m_engineAlive && evaluate())
     m_isChangeUnannounced = true;
   return m_permission;
 }
@@ -61,6 +61,8 @@ void PermissionWatcher::refreshOnNextTurn() {
 
 void PermissionWatcher::refreshQueued() {
   m_isRefreshQueued = false;
+  if (!m_engineAlive)
+    return;
   if (m_isStale) {
     refresh();
   } else if (std::exchange(m_isChangeUnannounced, false)) {

@@ -268,6 +268,20 @@ TEST_F(PermissionWatcherTest, LooksAgainOnTheTurnAfterAnyEngineEvents) {
   EXPECT_EQ(watcher.evaluations, before + 2);
 }
 
+// The engine goes after an event and before the turn that would look again, as a damaged cache's
+// does while the window is built: the watcher reads nothing of it then, and keeps its last answer.
+TEST_F(PermissionWatcherTest, AnEngineGoneBeforeTheNextTurnIsNotReadAgain) {
+  addUser(1, true);
+  AdminActionPermissionWatcher watcher(1, engine(), nullptr);
+  ASSERT_TRUE(watcher.permission().isGranted());
+  QSignalSpy changed(&watcher, &PermissionWatcher::changed);
+  updateUser(1, false, UserStatus::Active);
+  openEngine();  // the first engine and its storage are deleted
+  nextTurn();
+  EXPECT_EQ(changed.count(), 0);
+  EXPECT_TRUE(watcher.permission().isGranted());
+}
+
 // The answer read in the turn of the events follows the data at once; changed() still comes on
 // the next turn for a new answer a read found first, and also when the answer a read found is
 // gone again by then.
