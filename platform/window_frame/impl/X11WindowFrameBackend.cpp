@@ -40,8 +40,8 @@ std::optional<bool> hasX11CompositingManager() {
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   if (!x11 || !x11->display()) return std::nullopt;
   Display* display = x11->display();
-  // A compositing manager announces itself by owning this selection of the screen it composites
-  // (the window manager specification's _NET_WM_CM_Sn).
+  // A compositing manager announces itself by owning the selection _NET_WM_CM_S<n> of the screen
+  // n it composites.
   const QByteArray selection = "_NET_WM_CM_S" + QByteArray::number(DefaultScreen(display));
   const Atom atom = XInternAtom(display, selection.constData(), False);
   return XGetSelectionOwner(display, atom) != 0;
