@@ -744,6 +744,34 @@ void CompanyGoing(benchmark::State& state) {
   }
 }
 
+// The company CompanyGoing deletes, arriving instead: a profile that holds what that
+// synchronisation keeps (two colleagues and two rooms) synchronised against a server that holds
+// every colleague and room, with the window showing the first room. The rooms' messages are not
+// fetched by this stage, so this is the floor of their deletion without them.
+void CompanyArriving(benchmark::State& state) {
+  const int colleagues = int(state.range(0));
+  const int rooms = roomsFor(colleagues);
+  for (auto _ : state) {
+    Company source(colleagues, false);
+    for (int first = 0; first < rooms; first += kBatch) source.addRooms(first, std::min(kBatch, rooms - first));
+    QList<qint64> everyone{kMyUserId};
+    for (int i = 0; i < colleagues; ++i) everyone.append(kFirstColleagueId + i);
+    auto server = serverHolding(source.engine(), FlatSet<qint64>(everyone), roomIdsFrom(0, rooms));
+    Company company(2, true);
+    company.addRooms(0, 2);
+    QObject watchers;
+    std::unique_ptr<InRoomUserPane> pane = showTheFirstRoom(company, &watchers);
+    Turns turns;
+    if (!syncUsersAndRooms(company, *server, turns) ||
+        company.engine()->userEngine()->allUsers().size() != colleagues + 1 ||
+        company.engine()->roomEngine()->allRooms().size() != rooms)
+      state.SkipWithError("the colleagues and rooms were not all stored");
+    report(state, "CompanyArriving", turns);
+    state.counters["turns_over_100ms"] = turns.longTurns();
+    pane.reset();
+  }
+}
+
 BENCHMARK(StoreRooms)->Arg(100)->Arg(10'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(FirstSync)->Arg(100)->Arg(10'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(Filter)->Arg(100)->Arg(10'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
@@ -764,6 +792,7 @@ BENCHMARK(PresenceFlow)->Arg(210)->Arg(21'000)->Unit(benchmark::kMillisecond)->U
 BENCHMARK(UsersArriving)->Arg(210)->Arg(21'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(UsersGoing)->Arg(210)->Arg(21'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(CompanyGoing)->Arg(210)->Arg(21'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(CompanyArriving)->Arg(210)->Arg(21'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 double timeOf(const bench_support::RatioReporter& reporter, const std::string& name) {
   return reporter.time(name + "/iterations:1/manual_time") + reporter.time(name + "/iterations:3/manual_time");
@@ -812,6 +841,7 @@ int main(int argc, char** argv) {
   printCase(reporter, "UsersArriving", "UsersArriving/210", "UsersArriving/21000");
   printCase(reporter, "UsersGoing", "UsersGoing/210", "UsersGoing/21000");
   printCase(reporter, "CompanyGoing", "CompanyGoing/210", "CompanyGoing/21000");
+  printCase(reporter, "CompanyArriving", "CompanyArriving/210", "CompanyArriving/21000");
   const double store = timeOf(reporter, "StoreRooms/10000");
   const double sync = timeOf(reporter, "FirstSync/10000");
   if (store > 0 && sync > 0)
@@ -834,5 +864,9 @@ int main(int argc, char** argv) {
   if (arriving > 0 && companyGoing > 0)
     std::printf("  21,000 colleagues and 16,000 rooms deleted against fetching the colleagues: %.2f x\n",
                 companyGoing / arriving);
+  const double companyArriving = timeOf(reporter, "CompanyArriving/21000");
+  if (companyArriving > 0 && companyGoing > 0)
+    std::printf("  21,000 colleagues and 16,000 rooms deleted against fetching them: %.2f x\n",
+                companyGoing / companyArriving);
   return 0;
 }
