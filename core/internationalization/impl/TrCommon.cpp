@@ -9,11 +9,11 @@ const QString& TrCommon::areYouSure() {
   static const Tr tr({.de = "Sind Sie sicher?",
                       .en = "Are you sure?",
                       .es = "¿Está seguro?",
-                      .fr = "Êtes-vous sûr ?",
-                      .hu = "Biztos benne?",
-                      .ro = "Sunteți sigur?",
+                      .fr = "Es-tu sûr?",
+                      .hu = "Biztos vagy benne?",
+                      .ro = "Ești sigur?",
                       .ru = "Вы уверены?",
-                      .tr = "Emin misiniz?",
+                      .tr = "Emin misin?",
                       .uk = "Ви впевнені?",
                       .zh = "您确定吗？"});
   return tr.text();
@@ -43,7 +43,7 @@ const QString& TrCommon::no() {
                       .ru = "Нет",
                       .tr = "Hayır",
                       .uk = "Ні",
-                      .zh = "否"});
+                      .zh = "非也。"});
   return tr.text();
 }
 
@@ -69,7 +69,7 @@ const QString& TrCommon::skip() {
                       .hu = "Kihagyás",
                       .ro = "Sari peste",
                       .ru = "Пропустить",
-                      .tr = "Atla",
+                      .tr = "Atlamak",
                       .uk = "Пропустити",
                       .zh = "跳过"});
   return tr.text();
@@ -107,7 +107,7 @@ const QString& TrCommon::Default() {
   static const Tr tr({.de = "Standard",
                       .en = "Default",
                       .es = "Predeterminada",
-                      .fr = "Par défaut",
+                      .fr = "Défaut",
                       .hu = "Alapértelmezett",
                       .ro = "Implicit",
                       .ru = "По умолчанию",
@@ -261,7 +261,7 @@ const QString& TrCommon::save() {
   static const Tr tr({.de = "Speichern",
                       .en = "Save",
                       .es = "Guardar",
-                      .fr = "Enregistrer",
+                      .fr = "Sauvegarder",
                       .hu = "Mentés",
                       .ro = "Salvează",
                       .ru = "Сохранить",
