@@ -82,7 +82,8 @@ void AttachmentPreviewWidget::preparePreviewImage() {
   image.setDevicePixelRatio(1);
 
   const qreal ratio = devicePixelRatioF();
-  const qreal radius = DpiInfo(this).dipToLogicalX(double(previewRoundingRadiusInDip())) * ratio;
+  // The frame drawn over the picture has a radius in whole logical pixels; the cut follows it.
+  const qreal radius = DpiInfo(this).dipToLogicalX(previewRoundingRadiusInDip()) * ratio;
   QImage rounded(image.size(), QImage::Format_ARGB32_Premultiplied);
   rounded.fill(Qt::transparent);
   {

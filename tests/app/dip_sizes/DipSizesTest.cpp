@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QImage>
+#include <QPainter>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QList>
@@ -26,6 +28,7 @@
 #include "model_types/UserStatus.h"
 #include "support/Screenshot.h"
 #include "tests/view_util/ViewContextFixture.h"
+#include "view_util/AttachmentPreviewWidget.h"
 #include "view_util/ViewContext.h"
 #include "views/find_user_widget/impl/FindUserWidgetImpl.h"
 #include "views/find_user_widget/impl/UserProfileOverviewDialog.h"
@@ -176,6 +179,35 @@ TEST_F(DipSizesAt192DpiTest, SizesGivenInDipFollowTheLogicalDpiAndSizesGivenInPi
     EXPECT_EQ(c.measure(widget), inLogicalPixels(c.given, c.unit));
     delete widget;
   }
+}
+
+// The tile of an attached picture cuts the picture to the same rounded square as the frame it
+// draws over it: a corner radius of 10 dips, in whole logical pixels, at the tile's pixel ratio.
+TEST_F(DipSizesAt192DpiTest, AnAttachmentTileCutsItsPictureAtTheCornerRadiusOfItsFrame) {
+  QImage picture(300, 300, QImage::Format_ARGB32_Premultiplied);
+  picture.fill(Qt::white);
+  auto* tile = new AttachmentPreviewWidget(QStringLiteral("picture.png"), picture, host.get());
+  const QImage preview = tile->previewImage();
+  const int side = inLogicalPixels({80}, Unit::Dip).first();
+  ASSERT_EQ(preview.size(), QSize(side, side));
+
+  const int radius = inLogicalPixels({10}, Unit::Dip).first();
+  QImage frame(preview.size(), QImage::Format_ARGB32_Premultiplied);
+  frame.fill(Qt::transparent);
+  {
+    QPainter painter(&frame);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawRoundedRect(QRectF(frame.rect()), radius, radius);
+  }
+  int differing = 0;
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      if (qAlpha(preview.pixel(x, y)) != qAlpha(frame.pixel(x, y))) ++differing;
+    }
+  }
+  EXPECT_EQ(differing, 0);
 }
 
 // A picture of the profile dialog at its size hint: the picture, the account button and the fields
