@@ -22,10 +22,10 @@ void ConfigSection::toXml(XmlContent* content) const {
 void ConfigSection::saveTo(ConfigSections* sections) const {
   ConfigSection* target = sections->findConfigSectionByClassName(className());
   if (!target) {
-    qCritical() << QStringLiteral(
-                       "ConfigSection type is not registered: %1. Use ApplicationConfig::register* methods to "
-                       "register this ConfigSection type.")
-                       .arg(className());
+    qCritical().noquote() << QStringLiteral(
+                                 "ConfigSection type is not registered: %1. Use ApplicationConfig::register* methods "
+                                 "to register this ConfigSection type.")
+                                 .arg(className());
     return;
   }
   target->onSubclassAssign(*this);

@@ -200,7 +200,7 @@ void PagedEntitySyncRoutine::compareSummaryFrom(qint64 roomId) {
     return;
   }
   m_serverSummary.clear();
-  qDebug() << QStringLiteral("%1 synchronized.").arg(entityName());
+  qDebug().noquote() << QStringLiteral("%1 synchronized.").arg(entityName());
   m_roomIdOfLastPass = -1;
   m_nextPassAsked = false;
   forgetAskedAhead();

@@ -21,10 +21,6 @@ QString idsAndUsersText(const char* fullMethodName, const QString& idLabel, qint
   return helper.toString();
 }
 
-QString serverPropertyText(const ServerProperty& property) {
-  return QStringLiteral("{type=%1, size=%2}").arg(property.type().name()).arg(property.data().size());
-}
-
 }  // namespace
 
 QString EngineEventType::name() const {
@@ -195,7 +191,8 @@ QString LocalDataItemDeletedEngineEvent::toString() const {
 
 QString ServerPropertyChangedEngineEvent::toString() const {
   ToStringHelper helper = helperFor(Q_FUNC_INFO);
-  helper.append(QStringLiteral("m_serverProperty"), serverPropertyText(m_serverProperty));
-  helper.append(QStringLiteral("m_oldServerProperty"), serverPropertyText(m_oldServerProperty));
+  // A property's own text shows its secrets only by their length, so the event can print it whole.
+  helper.append(QStringLiteral("m_serverProperty.toString()"), m_serverProperty.toString());
+  helper.append(QStringLiteral("m_oldServerProperty.toString()"), m_oldServerProperty.toString());
   return helper.toString();
 }

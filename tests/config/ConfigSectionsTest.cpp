@@ -65,9 +65,11 @@ TEST(ConfigSections, MissingSectionsAreLoggedAndDefaulted) {
   LoginTestConfig login;
   login.m_host = "nowhere";
   login.saveTo(&onlyGeneral);
-  EXPECT_TRUE(log.contains(QtCriticalMsg,
-                           "ConfigSection type is not registered: LoginTestConfig. Use ApplicationConfig::register* "
-                           "methods to register this ConfigSection type."));
+  // The whole line, word for word: not a quoted string.
+  EXPECT_TRUE(log.messages(QtCriticalMsg)
+                  .contains("ConfigSection type is not registered: LoginTestConfig. Use ApplicationConfig::register* "
+                            "methods to register this ConfigSection type."))
+      << log.messages().join('\n').toStdString();
   EXPECT_EQ(onlyGeneral.size(), 1);
 
   const LoginTestConfig& defaults = LoginTestConfig::getFrom(onlyGeneral);

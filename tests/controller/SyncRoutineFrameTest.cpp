@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "ControllerFixture.h"
+#include "support/LogCapture.h"
 #include "support/SqlRowCounter.h"
 #include "controller/impl/AbstractSyncRoutine.h"
 #include "controller/impl/AttachmentSyncRoutine.h"
@@ -236,6 +237,7 @@ struct SummaryTurns {
   QList<qint64> pagesAsked;
   double progress = 0;
   int finished = 0;
+  QStringList debugLines;
 };
 
 template <typename Routine>
@@ -243,6 +245,7 @@ SummaryTurns compareTurnByTurn(TestClient& client, const QMap<qint64, QByteArray
   FewRowsSummaryRoutine<Routine> routine(client.needs.get(), nullptr);
   QSignalSpy finished(&routine, &AbstractSyncRoutine::finished);
   SummaryTurns turns;
+  LogCapture log;
   {
     SqlRowCounter rows(client.database->database(), mapReads);
     routine.onSummary(server);
@@ -257,6 +260,7 @@ SummaryTurns compareTurnByTurn(TestClient& client, const QMap<qint64, QByteArray
   turns.pagesAsked = routine.pagesAsked;
   turns.progress = routine.progress();
   turns.finished = int(finished.count());
+  turns.debugLines = log.messages(QtDebugMsg);
   return turns;
 }
 
@@ -658,10 +662,11 @@ TEST_F(SyncRoutineFrameTest, ASummaryAfterAStartReadsAShareOfRowsPerTurn) {
   // Each fills a new room with that many of its entities and gives the room's map.
   const struct {
     const char* entities;
+    QString synchronizedLine;
     std::function<EntityIdToLastModifiedMap(qint64 roomId, int count)> fillRoom;
     std::function<SummaryTurns(const QMap<qint64, QByteArray>&)> compare;
   } kinds[] = {
-      {"text messages",
+      {"text messages", QStringLiteral("TextMessage-s synchronized."),
        [&](qint64 roomId, int count) {
          QList<TextMessage> messages;
          EntityIdToLastModifiedMap map;
@@ -675,7 +680,7 @@ TEST_F(SyncRoutineFrameTest, ASummaryAfterAStartReadsAShareOfRowsPerTurn) {
        [&](const QMap<qint64, QByteArray>& server) {
          return compareTurnByTurn<TextMessageSyncRoutine>(client, server, kIdToLastModifiedReads);
        }},
-      {"attachments",
+      {"attachments", QStringLiteral("Attachment-s synchronized."),
        [&](qint64 roomId, int count) {
          const TextMessage message = textMessage(roomId);
          engine->textMessageEngine()->createTextMessages({message});
@@ -720,9 +725,11 @@ TEST_F(SyncRoutineFrameTest, ASummaryAfterAStartReadsAShareOfRowsPerTurn) {
         EXPECT_EQ(turns.pagesAsked, QList<qint64>{differingRoomId});
         EXPECT_DOUBLE_EQ(turns.progress, double(c.differingPosition) / c.roomSizes.size());
         EXPECT_EQ(turns.finished, 0);
+        EXPECT_FALSE(turns.debugLines.contains(kind.synchronizedLine));
       } else {
         EXPECT_TRUE(turns.pagesAsked.isEmpty());
         EXPECT_EQ(turns.finished, 1);
+        EXPECT_TRUE(turns.debugLines.contains(kind.synchronizedLine)) << turns.debugLines.join('\n').toStdString();
       }
     }
   }

@@ -2,7 +2,11 @@
 
 #include "EngineFixture.h"
 #include "engine/EngineEvents.h"
+#include "model_types/DirectoryServerOptions.h"
+#include "model_types/PushNotificationOptions.h"
+#include "model_types/SelfSignedSslCertificateOptions.h"
 #include "model_types/ServerPropertyType.h"
+#include "model_types/ServerSslOptions.h"
 #include "model_types/SmtpServerOptions.h"
 #include "support/LogCapture.h"
 
@@ -76,18 +80,45 @@ TEST(EngineEventTest, RecordEventsShowTheRecordsTextsUnderTheirMemberNames) {
             (eventLabel("LocalDataItemDeletedEngineEvent") + "[m_localDataItem=%1]").arg(item.toString()));
 }
 
-TEST(EngineEventTest, ServerPropertyEventShowsTypeAndSizeButNeverTheData) {
-  const SmtpServerOptions options(QStringLiteral("mail.example.com"), 587, QStringLiteral("mailer"),
-                                  QStringLiteral("smtp-Pa55word"), QStringLiteral("no-reply@example.com"),
-                                  QStringLiteral("Quelda"), false, false);
-  const ServerProperty property = ServerProperty::fromSmtpServerOptions(options);
-  const QString text = ServerPropertyChangedEngineEvent(property, ServerProperty()).toString();
-  EXPECT_EQ(text, (eventLabel("ServerPropertyChangedEngineEvent") + "[m_serverProperty={type=%1, size=%2}, "
-                                 "m_oldServerProperty={type=%3, size=0}]")
-                      .arg(ServerPropertyType(ServerPropertyType::SmtpServerOptions).name())
-                      .arg(property.data().size())
-                      .arg(ServerPropertyType(ServerPropertyType::Undefined).name()));
-  EXPECT_FALSE(text.contains(QStringLiteral("Pa55word")));
+TEST(EngineEventTest, ServerPropertyEventShowsBothPropertiesTextsButNeverTheirSecrets) {
+  struct Case {
+    ServerProperty property;
+    QString secret;
+  };
+  const QList<Case> cases = {
+      {ServerProperty::fromSmtpServerOptions(SmtpServerOptions(
+           QStringLiteral("mail.example.com"), 587, QStringLiteral("mailer"), QStringLiteral("smtp-Pa55word"),
+           QStringLiteral("no-reply@example.com"), QStringLiteral("Quelda"), false, false)),
+       QStringLiteral("smtp-Pa55word")},
+      {ServerProperty::fromServerSslOptions(ServerSslOptions(true, QStringLiteral("-----BEGIN CERTIFICATE-----"),
+                                                             QStringLiteral("ssl-Pr1vateKey"),
+                                                             QStringLiteral("ssl-Pa55word"))),
+       QStringLiteral("ssl-Pr1vateKey")},
+      {ServerProperty::fromServerSslOptions(ServerSslOptions(true, QStringLiteral("-----BEGIN CERTIFICATE-----"),
+                                                             QStringLiteral("ssl-Pr1vateKey"),
+                                                             QStringLiteral("ssl-Pa55word"))),
+       QStringLiteral("ssl-Pa55word")},
+      {ServerProperty::fromDirectoryServerOptions(DirectoryServerOptions(
+           true, HostPort(QStringLiteral("ldap.example.com"), 636), true, QStringLiteral("cn=quelda"),
+           QStringLiteral("ldap-Pa55word"), QStringLiteral("ou=people"), QStringLiteral("uid"), false, 60000,
+           DirectoryFieldMapping())),
+       QStringLiteral("ldap-Pa55word")},
+      {ServerProperty::fromSelfSignedSslCertificateOptions(
+           SelfSignedSslCertificateOptions(QByteArray("-----BEGIN CERTIFICATE-----"), QByteArray("self-Pr1vateKey"))),
+       QStringLiteral("self-Pr1vateKey")},
+  };
+  for (const Case& c : cases) {
+    const ServerProperty old = ServerProperty::fromPushNotificationOptions(PushNotificationOptions(false));
+    const QString text = ServerPropertyChangedEngineEvent(c.property, old).toString();
+    EXPECT_EQ(text, (eventLabel("ServerPropertyChangedEngineEvent") + "[m_serverProperty=%1, m_oldServerProperty=%2]")
+                        .arg(c.property.toString(), old.toString()))
+        << c.property.type().name().toStdString();
+    EXPECT_TRUE(text.contains(c.property.type().name())) << text.toStdString();
+    EXPECT_FALSE(text.contains(c.secret)) << text.toStdString();
+  }
+  EXPECT_EQ(ServerPropertyChangedEngineEvent(ServerProperty(), ServerProperty()).toString(),
+            (eventLabel("ServerPropertyChangedEngineEvent") + "[m_serverProperty=%1, m_oldServerProperty=%1]")
+                .arg(ServerProperty().toString()));
 }
 
 TEST(EngineEventTest, EveryClassCarriesItsOwnTypeAndItsFieldsInOrder) {
