@@ -87,7 +87,8 @@ TEST_F(UserCacheTest, UsersDeletedTogetherLeaveMemoryAsTheTableForEveryLookUp) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    for (const User& user : table()->selectAllUsers().users()) table()->deleteUserByUserId(user.userId());
+    const UserSet stored = table()->selectAllUsers();
+    for (const User& user : stored.users()) table()->deleteUserByUserId(user.userId());
     for (qint64 id = 1; id <= 6; ++id)
       table()->insertOrReplaceUser(makeUser(id, QStringLiteral("user%1").arg(id), id % 2 == 0));
     UserCache cache(table());
