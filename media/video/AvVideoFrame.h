@@ -125,8 +125,13 @@ class VideoFrameData {
 class VideoFrame {
  public:
   VideoFrame() = default;
-  VideoFrame(const VideoFrameDataPtr& videoFrameData, long long timestamp, bool isKeyFrame)
-      : m_isNull(false), m_videoFrameData(videoFrameData), m_videoFramePts(timestamp), m_isKeyVideoFrame(isKeyFrame) {}
+  VideoFrame(const VideoFrameDataPtr& videoFrameData, long long timestamp, bool isKeyFrame,
+             long long monotonicCaptureMillis = -1)
+      : m_isNull(false),
+        m_videoFrameData(videoFrameData),
+        m_videoFramePts(timestamp),
+        m_isKeyVideoFrame(isKeyFrame),
+        m_monotonicCaptureMillis(monotonicCaptureMillis) {}
 
   bool isNull() const { return m_isNull; }
   const VideoFrameDataPtr& videoFrameData() const { return m_videoFrameData; }
@@ -135,6 +140,11 @@ class VideoFrame {
   long long videoFramePts() const { return m_videoFramePts; }
   // Given to an encoder: force a key frame; decoded: it was one.
   bool isKeyVideoFrame() const { return m_isKeyVideoFrame; }
+  // Camera pictures: when the picture arrived, on the monotonic clock (MonotonicClock.h). The time
+  // between pictures is measured on it, since the capture time above follows the wall clock, and a
+  // clock set back or ahead would stop a camera's listeners or let extra pictures through. -1 for
+  // other pictures.
+  long long monotonicCaptureMillis() const { return m_monotonicCaptureMillis; }
   // Shares the pixels; a null image without data.
   QImage toImage() const;
 
@@ -143,6 +153,7 @@ class VideoFrame {
   VideoFrameDataPtr m_videoFrameData;
   long long m_videoFramePts = -1;
   bool m_isKeyVideoFrame = false;
+  long long m_monotonicCaptureMillis = -1;
 };
 
 QDebug operator<<(QDebug debug, const FrameRate& rate);

@@ -4,10 +4,12 @@
 #include <QLoggingCategory>
 #include <QScopeGuard>
 
+#include <iterator>
 #include <utility>
 
 #include "core/execution_monitor/ExecutionMonitor.h"
 #include "core/time/GreenTimer.h"
+#include "core/time/MonotonicClock.h"
 #include "core/time/UtcClock.h"
 #include "network/impl/ReceiveBacklog.h"
 #include "network/impl/ReceivedMessageQueue.h"
@@ -174,19 +176,36 @@ void TcpConnectionThread::handleIncomingNetworkMessage(const std::shared_ptr<con
 }
 
 void TcpConnectionThread::handle(const PingResponse& response) {
+  // A wall clock set while the ping was on its way would put the whole change into the round
+  // trip, and half of it into the clock difference.
+  const qint64 roundTripTime = roundTripTimeOf(response);
   if (response.serverTimestampUtcInMillis() != 0) {
     const qint64 now = UtcClock::nowMillis();
-    const qint64 half = (now - response.clientTimestampUtcInMillis()) / 2;
-    emit clientServerTimeDiffReceived(now - response.serverTimestampUtcInMillis() - half);
+    emit clientServerTimeDiffReceived(now - response.serverTimestampUtcInMillis() - roundTripTime / 2);
   }
-  const qint64 roundTripTime = UtcClock::nowMillis() - response.clientTimestampUtcInMillis();
   m_pingStats.appendRoundTripTimeInMillis(static_cast<qint16>(roundTripTime));
+}
+
+qint64 TcpConnectionThread::roundTripTimeOf(const PingResponse& response) {
+  const auto sent = m_pingsInFlight.constFind(response.requestId());
+  const bool isOurs =
+      sent != m_pingsInFlight.cend() && sent->clientTimestampUtcInMillis == response.clientTimestampUtcInMillis();
+  const qint64 sentMonotonicMillis = isOurs ? sent->sentMonotonicMillis : 0;
+  if (sent != m_pingsInFlight.cend()) m_pingsInFlight.erase(m_pingsInFlight.begin(), std::next(sent));
+  if (isOurs) return MonotonicClock::nowMillis() - sentMonotonicMillis;
+  // Not a ping of this connection: only the time it carries tells when it left.
+  return UtcClock::nowMillis() - response.clientTimestampUtcInMillis();
 }
 
 void TcpConnectionThread::sendPingRequestToServer() {
   const QList<qint16>& times = m_pingStats.roundTripTimesInMillis();
   const qint16 previousRoundTripTime = times.isEmpty() ? 0 : times.constLast();
-  sendToServer(PingRequest(Request::nextRequestId(), UtcClock::nowMillis(), previousRoundTripTime));
+  const PingRequest ping(Request::nextRequestId(), UtcClock::nowMillis(), previousRoundTripTime);
+  // A server that answers no ping but sends other messages keeps the connection: hold a few.
+  while (m_pingsInFlight.size() >= MaxPingsInFlight) m_pingsInFlight.erase(m_pingsInFlight.begin());
+  m_pingsInFlight.insert(ping.requestId(),
+                         PingInFlight{ping.clientTimestampUtcInMillis(), MonotonicClock::nowMillis()});
+  sendToServer(ping);
 }
 
 void TcpConnectionThread::onPingTimeout() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QMap>
 #include <QThread>
 
 #include <memory>
@@ -35,6 +36,7 @@ class TcpConnectionThread : public QThread {
  public:
   static constexpr int PingIntervalMillis = 15'000;
   static constexpr int SilenceTimeoutMillis = 30'000;
+  static constexpr qsizetype MaxPingsInFlight = 8;
   // Received messages not yet handled on this object's thread, counted at their inflated size,
   // beyond which the connection stops reading from the socket until they are. One message may
   // still take the backlog past it, so what waits stays below this plus the largest message
@@ -96,11 +98,22 @@ class TcpConnectionThread : public QThread {
 
  private:
   void handle(const PingResponse& response);
+  // The round trip of the ping answered: on the monotonic clock for a ping that left from here,
+  // since the wall clock may be set while one is on its way.
+  qint64 roundTripTimeOf(const PingResponse& response);
 
   HostPort m_hostPort;
   TcpConnection* m_connection = nullptr;
   GreenTimer* m_silenceTimer = nullptr;
   PingStats m_pingStats;
+  // The pings not yet answered, by request id: the wall clock reading they carry and the
+  // monotonic reading as they left. Answers come in order; an older ping left unanswered goes
+  // with the next answer.
+  struct PingInFlight {
+    qint64 clientTimestampUtcInMillis = 0;
+    qint64 sentMonotonicMillis = 0;
+  };
+  QMap<int, PingInFlight> m_pingsInFlight;
   std::shared_ptr<ReceiveBacklog> m_receiveBacklog;
   std::shared_ptr<ReceivedMessageQueue> m_received;
 };

@@ -30,7 +30,14 @@ struct NativeCameraFormat {
 struct NativeCameraFrame {
   NativePixelFormat pixelFormat = NativePixelFormat::Unsupported;
   QSize size;
+  // When the picture arrived, on the wall clock (UTC milliseconds): the capture time that goes
+  // with the picture.
   long long timestampMs = 0;
+  // Its arrival on a monotonic clock, which the time between pictures is measured on, since
+  // setting the wall clock must not alter that time: given by a back end whose pictures keep a
+  // time of their own (the virtual camera's); -1 for the camera kit to read the monotonic clock
+  // as the picture is handed over.
+  long long monotonicMs = -1;
   int planeCount = 0;
   const unsigned char* planes[3] = {};
   int planeSizes[3] = {};

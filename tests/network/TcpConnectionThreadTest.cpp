@@ -143,6 +143,26 @@ TEST_F(TcpConnectionThreadTest, PingsEvery15sCarryTheLastRoundTripAndAnswersGive
   EXPECT_TRUE(received.isEmpty());
 }
 
+// The round trip is measured on the monotonic clock: a wall clock set while a ping was on its way
+// went whole into the round trip and half into the clock difference.
+TEST_F(TcpConnectionThreadTest, AWallClockSetWhileAPingIsOnItsWayLeavesTheRoundTripAsItWas) {
+  connectThread();
+  for (const qint64 change : {-3'600'000LL, 3'600'000LL, -20'000LL}) {
+    SCOPED_TRACE(change);
+    const PingRequest* ping = nextPing();
+    ASSERT_NE(ping, nullptr);
+    // The server's clock 5 s behind the client's as the ping left, a symmetric 200 ms round trip.
+    const qint64 serverTime = ping->clientTimestampUtcInMillis() - 5'000 + 100;
+    time.setWallClock(time.now() + change);
+    timeDiffs.clear();
+    answer(*ping, serverTime, 200);
+    EXPECT_EQ(thread->pingStats().roundTripTimesInMillis().last(), 200);
+    // The difference of the clock as it now stands.
+    EXPECT_EQ(timeDiffs, QList<qint64>({5'000 + change}));
+  }
+  EXPECT_EQ(disconnectedCount, 0);
+}
+
 TEST_F(TcpConnectionThreadTest, ThirtySecondsOfSilenceCountAsALostConnection) {
   connectThread();
   time.advance(20'000);

@@ -1,7 +1,9 @@
 #include "media/web_cam_kit/impl/CameraFrame.h"
 
-#include <QDateTime>
 #include <QDebug>
+
+#include "core/time/MonotonicClock.h"
+#include "core/time/UtcClock.h"
 
 namespace web_cam_kit_impl {
 
@@ -26,13 +28,20 @@ CameraFrame CameraFrame::createFrom(const CameraFrameFormat& format, int planeCo
 CameraFrame CameraFrame::createFrom(const CameraFrameFormat& format, const av_media_kit::Transform& transform,
                                     int planeCount, unsigned char** planeData, const int* planeSizes,
                                     const int* bytesPerLine) {
-  return createFrom(format, transform, QDateTime::currentMSecsSinceEpoch(), planeCount, planeData, planeSizes,
-                    bytesPerLine);
+  return createFrom(format, transform, UtcClock::nowMillis(), MonotonicClock::nowMillis(), planeCount, planeData,
+                    planeSizes, bytesPerLine);
 }
 
 CameraFrame CameraFrame::createFrom(const CameraFrameFormat& format, const av_media_kit::Transform& transform,
                                     long long timestampMs, int planeCount, unsigned char** planeData,
                                     const int* planeSizes, const int* bytesPerLine) {
+  return createFrom(format, transform, timestampMs, MonotonicClock::nowMillis(), planeCount, planeData, planeSizes,
+                    bytesPerLine);
+}
+
+CameraFrame CameraFrame::createFrom(const CameraFrameFormat& format, const av_media_kit::Transform& transform,
+                                    long long timestampMs, long long monotonicMs, int planeCount,
+                                    unsigned char** planeData, const int* planeSizes, const int* bytesPerLine) {
   const QSize size = format.videoFrameFormat().frameSize();
   if (size.width() % 2 != 0 || size.height() % 2 != 0) return CameraFrame();
   const av_media_kit::VideoFrameFormat videoFormat(format.videoFrameFormat().pixelFormat(), size);
@@ -41,7 +50,7 @@ CameraFrame CameraFrame::createFrom(const CameraFrameFormat& format, const av_me
       videoFormat, transform, planeCount, const_cast<const uchar* const*>(planeData), planeSizes, bytesPerLine);
   if (!data) return CameraFrame();
   CameraFrame frame;
-  frame.m_videoFrame = av_media_kit::VideoFrame(data, timestampMs, false);
+  frame.m_videoFrame = av_media_kit::VideoFrame(data, timestampMs, false, monotonicMs);
   return frame;
 }
 

@@ -40,9 +40,15 @@ class CameraFrame {
   static CameraFrame createFrom(const CameraFrameFormat& format, const av_media_kit::Transform& transform,
                                 int planeCount, unsigned char** planeData, const int* planeSizes,
                                 const int* bytesPerLine);
+  // The monotonic reading of the picture's arrival is taken now.
   static CameraFrame createFrom(const CameraFrameFormat& format, const av_media_kit::Transform& transform,
                                 long long timestampMs, int planeCount, unsigned char** planeData,
                                 const int* planeSizes, const int* bytesPerLine);
+  // With the arrival on both clocks (NativeCameraFrame): the time stamp in UTC milliseconds, and
+  // the monotonic reading that the listeners are paced on.
+  static CameraFrame createFrom(const CameraFrameFormat& format, const av_media_kit::Transform& transform,
+                                long long timestampMs, long long monotonicMs, int planeCount,
+                                unsigned char** planeData, const int* planeSizes, const int* bytesPerLine);
 
   av_media_kit::VideoFrame m_videoFrame;
 };

@@ -13,8 +13,10 @@ class CameraListenerImpl : public CameraListener {
   ~CameraListenerImpl() override;
 
   long long frameDurationMs() const { return m_frameDurationMs; }
-  // Asked once per picture and size with that picture's time stamp: due at no more than the
-  // listener's rate (a few milliseconds early is due).
+  // Asked once per picture and size with the picture's arrival on the monotonic clock, not its
+  // time stamp, which a wall clock set back would hold still for as long, or set ahead would let
+  // an extra picture through: due at no more than the listener's rate (a few milliseconds early
+  // is due).
   bool isReadyForNextVideoFrame(long long timestampMs, long long frameDurationMs);
   // Servant thread: the newest picture waits; the listener's thread is woken only when none waited.
   void onVideoFrameReady(const av_media_kit::VideoFrame& frame);

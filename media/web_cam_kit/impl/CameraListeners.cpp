@@ -114,7 +114,8 @@ QList<av_media_kit::VideoFrame> CameraListenerPool::prepareVideoFramesOfAllRequi
     QMutexLocker locker(&m_mutex);
     for (CameraListenerImpl* listener : m_listeners) {
       const QSize size = listener->config().frameSize();
-      if (listener->isReadyForNextVideoFrame(frame.videoFramePts(), listener->frameDurationMs()) && !sizes.contains(size))
+      if (listener->isReadyForNextVideoFrame(frame.monotonicCaptureMillis(), listener->frameDurationMs()) &&
+          !sizes.contains(size))
         sizes.append(size);
     }
   }
@@ -128,7 +129,7 @@ void CameraListenerPool::distributeVideoFrameToListeners(const av_media_kit::Vid
   QMutexLocker locker(&m_mutex);
   for (const av_media_kit::VideoFrame& fitted : prepared) {
     for (CameraListenerImpl* listener : m_listeners) {
-      if (!listener->isReadyForNextVideoFrame(frame.videoFramePts(), listener->frameDurationMs())) continue;
+      if (!listener->isReadyForNextVideoFrame(frame.monotonicCaptureMillis(), listener->frameDurationMs())) continue;
       if (fitted.isNull() || fitted.videoFrameFormat().frameSize() != listener->config().frameSize()) continue;
       if (listener->config().preCreateQImageHint()) fitted.toImage();
       listener->onVideoFrameReady(fitted);
@@ -163,7 +164,8 @@ av_media_kit::VideoFrame VideoFrameFitter::fitVideoFrameToResolution(const av_me
     if (cropped) fitted = cropped->scale(size);
   }
   if (!fitted) return av_media_kit::VideoFrame();
-  return av_media_kit::VideoFrame(fitted, frame.videoFramePts(), frame.isKeyVideoFrame());
+  return av_media_kit::VideoFrame(fitted, frame.videoFramePts(), frame.isKeyVideoFrame(),
+                                  frame.monotonicCaptureMillis());
 }
 
 }  // namespace web_cam_kit_impl

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/time/MonotonicClock.h"
 #include "platform/camera/PlatformCamera.h"
 
 namespace web_cam_kit_impl {
@@ -81,6 +82,7 @@ bool PlatformCameraContext::start(CameraFrameNotifier* notifier, const CameraFra
         native.size != format.videoFrameFormat().frameSize())
       continue;
     const auto onFrame = [this](const platform_camera::NativeCameraFrame& native) {
+      const long long arrivalMs = native.monotonicMs >= 0 ? native.monotonicMs : MonotonicClock::nowMillis();
       QMutexLocker frameLocker(&m_mutex);
       if (!m_cameraFrameNotifier) return;
       const VideoFrameFormat::PixelFormat pixelFormat = pixelFormatOf(native.pixelFormat);
@@ -92,7 +94,7 @@ bool PlatformCameraContext::start(CameraFrameNotifier* notifier, const CameraFra
           native.rotation == 90 || native.rotation == 180 || native.rotation == 270 ? native.rotation : 0);
       const CameraFrame frame = CameraFrame::createFrom(
           CameraFrameFormat(VideoFrameFormat(pixelFormat, native.size), av_media_kit::FrameRate()),
-          av_media_kit::Transform(native.isMirrored, angle), native.timestampMs, native.planeCount,
+          av_media_kit::Transform(native.isMirrored, angle), native.timestampMs, arrivalMs, native.planeCount,
           const_cast<unsigned char**>(native.planes), native.planeSizes, native.bytesPerLine);
       if (!frame.isValid()) {
         qCritical() << "Failed to convert native frame to CameraFrame";

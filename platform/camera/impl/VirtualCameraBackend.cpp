@@ -78,7 +78,8 @@ struct SyntheticPicture {
   NativeCameraFrame frame;
 };
 
-SyntheticPicture syntheticPicture(const NativeCameraFormat& format, long long number, long long timestampMs) {
+SyntheticPicture syntheticPicture(const NativeCameraFormat& format, long long number, long long timestampMs,
+                                  long long monotonicMs) {
   SyntheticPicture picture;
   NativeCameraFrame& frame = picture.frame;
   const int w = format.size.width();
@@ -87,6 +88,7 @@ SyntheticPicture syntheticPicture(const NativeCameraFormat& format, long long nu
   frame.pixelFormat = format.pixelFormat;
   frame.size = format.size;
   frame.timestampMs = timestampMs;
+  frame.monotonicMs = monotonicMs;
   switch (format.pixelFormat) {
     case NativePixelFormat::UYVY:
     case NativePixelFormat::YUYV: {
@@ -170,6 +172,7 @@ bool VirtualCameraBackend::deliverFrames(const QString& id, int count) {
     NativeCameraFormat format;
     long long number = 0;
     double fps = 0;
+    qint64 wallClockMove = 0;
     {
       QMutexLocker locker(m_mutex.get());
       auto camera = find(id);
@@ -178,12 +181,19 @@ bool VirtualCameraBackend::deliverFrames(const QString& id, int count) {
       format = camera->format;
       number = ++camera->frameNumber;
       fps = camera->fps;
+      wallClockMove = m_wallClockMove;
     }
-    const long long timestamp = 1'000'000 + (long long)(double(number) * 1000.0 / fps);
-    const SyntheticPicture picture = syntheticPicture(format, number, timestamp);
+    const long long monotonic = 1'000'000 + (long long)(double(number) * 1000.0 / fps);
+    const long long timestamp = monotonic + wallClockMove;
+    const SyntheticPicture picture = syntheticPicture(format, number, timestamp, monotonic);
     onFrame(picture.frame);
   }
   return true;
+}
+
+void VirtualCameraBackend::moveWallClock(qint64 millis) {
+  QMutexLocker locker(m_mutex.get());
+  m_wallClockMove += millis;
 }
 
 bool VirtualCameraBackend::isCapturing(const QString& id) const {

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/time/MonotonicClock.h"
+#include "core/time/UtcClock.h"
 #include "media/web_cam_kit/CameraListener.h"
 #include "media/web_cam_kit/CameraPool.h"
 #include "media/web_cam_kit/impl/Camera.h"
@@ -120,6 +122,53 @@ TEST_F(CameraKitTest, TwoListenersShareOneCaptureAtTheirOwnSizesAndRates) {
   // The virtual camera's picture n has luma n: the third picture is as grey as 3 allows.
   EXPECT_LT(qGray(fastFrames.frames.at(2).toImage().pixel(10, 10)), 16);
   EXPECT_LT(fastFrames.frames.first().videoFramePts(), fastFrames.frames.last().videoFramePts());
+}
+
+// The listeners are paced on the pictures' arrival on the monotonic clock, while each picture's
+// time stamp keeps the wall clock: a wall clock set back an hour during a capture held every
+// listener's pictures back for that hour, and one set ahead let an extra picture through to the
+// slow listener.
+TEST_F(CameraKitTest, AWallClockSetDuringACaptureNeitherStopsNorHastensTheListeners) {
+  struct Case {
+    const char* name;
+    qint64 wallClockChangeMillis;
+  };
+  for (const Case& c : {Case{"set ahead an hour", 3'600'000}, Case{"set back an hour", -3'600'000}}) {
+    SCOPED_TRACE(c.name);
+    backend->plug(QStringLiteral("cam-w"), QStringLiteral("Virtual W"),
+                  {NativeCameraFormat{NativePixelFormat::NV12, QSize(640, 480), 5, 30}});
+    std::unique_ptr<CameraListener> slow(CameraListener::createFrom(
+        CameraListenerConfig(CameraInfo::DefaultCameraInfo, QSize(320, 240), FrameRate::createFrom(15.0), false),
+        nullptr));
+    std::unique_ptr<CameraListener> fast(CameraListener::createFrom(
+        CameraListenerConfig(CameraInfo::DefaultCameraInfo, QSize(640, 480), FrameRate::createFrom(30.0), false),
+        nullptr));
+    Received slowFrames(slow.get());
+    Received fastFrames(fast.get());
+    CameraPool::addCameraListener(slow.get());
+    CameraPool::addCameraListener(fast.get());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return backend->isCapturing(QStringLiteral("cam-w")); }, kWaitMillis));
+    ASSERT_DOUBLE_EQ(backend->runningFps(QStringLiteral("cam-w")), 30.0);
+
+    // Each picture reaches the slow listener, which was served first, before the fast one.
+    for (int n = 1; n <= 8; ++n) {
+      if (n == 4) backend->moveWallClock(c.wallClockChangeMillis);
+      ASSERT_TRUE(backend->deliverFrames(QStringLiteral("cam-w"), 1));
+      ASSERT_TRUE(QTest::qWaitFor([&] { return fastFrames.frames.size() >= n; }, kWaitMillis)) << n;
+    }
+    EXPECT_EQ(fastFrames.frames.size(), 8);
+    EXPECT_EQ(slowFrames.frames.size(), 4);  // pictures 1, 3, 5 and 7
+    // The time stamps follow the wall clock, as a picture's capture time in UTC does.
+    EXPECT_EQ(fastFrames.frames.at(3).videoFramePts() - fastFrames.frames.at(2).videoFramePts(),
+              c.wallClockChangeMillis + 33);
+
+    slow.reset();
+    fast.reset();
+    backend->moveWallClock(-c.wallClockChangeMillis);
+    backend->unplug(QStringLiteral("cam-w"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return CameraPoolImpl::instance()->cameraCount() == 0; }, kWaitMillis));
+    ASSERT_TRUE(QTest::qWaitFor([] { return servantThreadNames().isEmpty(); }, kWaitMillis));
+  }
 }
 
 TEST_F(CameraKitTest, UnpluggingMidStreamEndsCleanlyAndTheNextCameraGetsTheNextThreadNumber) {
@@ -263,8 +312,15 @@ TEST(RealCameraTest, TheFirstRealCameraDeliversAPictureOfTheAskedSize) {
   std::unique_ptr<CameraListener> listener(CameraListener::createFrom(
       CameraListenerConfig(CameraInfo::DefaultCameraInfo, QSize(320, 240), FrameRate::createFrom(15.0), true), nullptr));
   Received received(listener.get());
+  const qint64 monotonicBefore = MonotonicClock::nowMillis();
+  const qint64 utcBefore = UtcClock::nowMillis();
   CameraPool::addCameraListener(listener.get());
   ASSERT_TRUE(QTest::qWaitFor([&] { return !received.frames.isEmpty(); }, kWaitMillis));
+  // Taken on arrival on both clocks: the capture time and the reading that the pacing uses.
+  EXPECT_GE(received.frames.first().monotonicCaptureMillis(), monotonicBefore);
+  EXPECT_LE(received.frames.first().monotonicCaptureMillis(), MonotonicClock::nowMillis());
+  EXPECT_GE(received.frames.first().videoFramePts(), utcBefore);
+  EXPECT_LE(received.frames.first().videoFramePts(), UtcClock::nowMillis());
   const QImage picture = received.frames.first().toImage();
   EXPECT_EQ(picture.size(), QSize(320, 240));
   // The camera shows one colour all over.
@@ -340,10 +396,11 @@ TEST(VideoFrameFitterTest, ACentreCropToTheTargetAspectThenAScale) {
   image.fill(qRgb(200, 30, 30));
   for (int y = 0; y < 720; ++y)
     for (int x = 280; x < 1000; ++x) image.setPixel(x, y, qRgb(30, 30, 200));
-  const VideoFrame frame(av_media_kit::VideoFrameData::createFrom(image), 42, false);
+  const VideoFrame frame(av_media_kit::VideoFrameData::createFrom(image), 42, false, 7);
   const VideoFrame square = web_cam_kit_impl::VideoFrameFitter::fitVideoFrameToResolution(frame, QSize(400, 400));
   ASSERT_FALSE(square.isNull());
   EXPECT_EQ(square.videoFramePts(), 42);
+  EXPECT_EQ(square.monotonicCaptureMillis(), 7);
   const QImage fitted = square.toImage();
   EXPECT_EQ(fitted.size(), QSize(400, 400));
   // Only the centre square is left: blue from edge to edge.

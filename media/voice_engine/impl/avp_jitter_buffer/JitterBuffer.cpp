@@ -155,7 +155,8 @@ void JitterBuffer::compressBuffer(bool gently) {
 }
 
 bool JitterBuffer::isTimeToCompress() {
-  const qint64 now = UtcClock::nowMillis();
+  // Time that passed: a wall clock set back would hold the gentle compression off for as long.
+  const qint64 now = MonotonicClock::nowMillis();
   if (m_lastCompressTime < 0) {
     m_lastCompressTime = now;
   }

@@ -76,6 +76,7 @@ class JitterBuffer : public QObject {
   FramesDecimator m_decimator;
   // Per talker: comparing trip times of different talkers would measure their difference, not jitter.
   qint64 m_lastNetworkTripTime = -1;
+  // Monotonic milliseconds of the last gentle compression; -1 before the first test.
   qint64 m_lastCompressTime = -1;
 };
 
