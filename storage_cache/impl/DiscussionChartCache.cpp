@@ -94,7 +94,7 @@ bool DiscussionChartCache::fromByteArray(const QByteArray& bytes) {
     roomIdToChart.insert(roomId, chart);
   }
   if (reader.hasError()) {
-    qCritical() << reader.errorText();
+    qCritical().noquote() << reader.errorText();
     return false;
   }
   m_roomIdToDiscussionChartMap = roomIdToChart;

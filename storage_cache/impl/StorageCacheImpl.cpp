@@ -210,7 +210,7 @@ bool StorageCacheImpl::fromByteArray(const QByteArray& bytes) {
   ArgReader reader(bytes);
   const short version = reader.nextInt16();
   if (reader.hasError()) {
-    qCritical() << reader.errorText();
+    qCritical().noquote() << reader.errorText();
     return false;
   }
   if (version != kSerializationVersion) {
@@ -220,7 +220,7 @@ bool StorageCacheImpl::fromByteArray(const QByteArray& bytes) {
   const QByteArray payload = reader.nextByteArray();
   const QByteArray storedChecksum = reader.nextByteArray();
   if (reader.hasError()) {
-    qCritical() << reader.errorText();
+    qCritical().noquote() << reader.errorText();
     return false;
   }
   if (checksum({payload}) != storedChecksum) {

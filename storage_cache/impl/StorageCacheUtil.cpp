@@ -24,7 +24,7 @@ bool readPairs(const QByteArray& bytes, QHash<qint64, Value>* out, Store store) 
       return false;
   }
   if (reader.hasError()) {
-    qCritical() << reader.errorText();
+    qCritical().noquote() << reader.errorText();
     return false;
   }
   *out = hash;

@@ -447,7 +447,7 @@ bool TextMessageCache::fromByteArray(const QByteArray& bytes) {
     return false;
   // A missing element reads as empty bytes, which every part accepts: only the reader knows.
   if (reader.hasError()) {
-    qCritical() << reader.errorText();
+    qCritical().noquote() << reader.errorText();
     return false;
   }
   return true;

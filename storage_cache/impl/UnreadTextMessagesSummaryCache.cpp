@@ -291,7 +291,7 @@ bool UnreadTextMessagesSummaryCache::fromByteArray(const QByteArray& bytes) {
     userIdToMap.insert(summary.userId(), summary.roomIdToUnreadTextMessageIdsMap());
   }
   if (reader.hasError()) {
-    qCritical() << reader.errorText();
+    qCritical().noquote() << reader.errorText();
     return false;
   }
   clear();

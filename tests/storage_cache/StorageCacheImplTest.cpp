@@ -181,8 +181,11 @@ TEST_F(StorageCacheImplTest, BadSnapshotBytesAreRefusedAndLeaveTheCachesEmpty) {
     askForSummaries();
     LogCapture log;
     EXPECT_FALSE(cache()->fromByteArray(c.bytes));
-    if (!c.logged.isEmpty()) {
+    // Whole lines where the text is known whole: a reader's text comes alone, not in quotes.
+    if (c.logged == "Cannot") {
       EXPECT_TRUE(log.contains(QtCriticalMsg, c.logged)) << log.messages().join("\n").toStdString();
+    } else if (!c.logged.isEmpty()) {
+      EXPECT_TRUE(log.messages(QtCriticalMsg).contains(c.logged)) << log.messages().join("\n").toStdString();
     }
     EXPECT_EQ(cache()->toString(), emptyText);
   }

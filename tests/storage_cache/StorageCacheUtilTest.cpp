@@ -88,7 +88,8 @@ TEST(StorageCacheUtilTest, MalformedBytesAreRefusedAndLeaveTheOutputUnchanged) {
     Flat flat{{42, "kept"}};
     EXPECT_FALSE(StorageCacheUtil::fromByteArray(c.bytes, &flat));
     EXPECT_EQ(flat, (Flat{{42, "kept"}}));
-    EXPECT_TRUE(log.contains(QtCriticalMsg, c.logged)) << log.messages().join("\n").toStdString();
+    // The line is the reader's text alone, not set off in quotes.
+    EXPECT_TRUE(log.messages(QtCriticalMsg).contains(c.logged)) << log.messages().join("\n").toStdString();
     Nested nested{{42, Flat{{1, "kept"}}}};
     EXPECT_FALSE(StorageCacheUtil::fromByteArray(c.bytes, &nested));
     EXPECT_EQ(nested.size(), 1);

@@ -217,7 +217,8 @@ TEST_F(TextMessageCacheTest, SnapshotRoundTripsAndAShortOneRestoresWhatItHoldsTh
   TextMessageCache restored(&counting, m_storageCache.get());
   LogCapture log;
   EXPECT_FALSE(restored.fromByteArray(firstTwo.data()));
-  EXPECT_TRUE(log.contains(QtCriticalMsg, "Cannot read QByteArray by index 2"));
+  EXPECT_TRUE(log.messages(QtCriticalMsg).contains("Cannot read QByteArray by index 2"))
+      << log.messages().join("\n").toStdString();
   EXPECT_TRUE(restored.toString().contains("m_unreadTextMessagesSummaryCache.size()=1"));
   EXPECT_TRUE(restored.toString().contains("m_discussionChartCache.size()=1"));
 

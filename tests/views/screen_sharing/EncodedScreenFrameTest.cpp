@@ -92,7 +92,9 @@ TEST(EncodedScreenFrameTest, BadByteFormsGiveTheNullFrameAndAreLogged) {
   wrongType.appendByteArray(sampleEncodedFrame().toByteArray());
   wrongType.appendInt32(2);  // should be the ratio as a double
   const EncodedScreenFrame defaulted = EncodedScreenFrame::fromArgs(wrongType);
-  EXPECT_TRUE(log.contains(QtCriticalMsg, "Bad serialized EncodedScreenFrame:"));
+  // The whole line, so that a reader's text set off in quotes shows.
+  EXPECT_TRUE(log.messages(QtCriticalMsg).contains("Bad serialized EncodedScreenFrame: Cannot read double by index 2"))
+      << log.messages().join("\n").toStdString();
   EXPECT_EQ(defaulted.sequenceNumber(), 0u);
   EXPECT_EQ(defaulted.dpi(), 96);
   EXPECT_TRUE(defaulted.rect().isNull());

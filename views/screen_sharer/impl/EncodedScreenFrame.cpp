@@ -79,7 +79,7 @@ EncodedScreenFrame EncodedScreenFrame::fromArgs(const ArgList& args) {
   const QRect rect = reader.nextRect();
   const QPoint cursorPos = reader.nextPoint();
   if (reader.hasError()) {
-    qCritical() << "Bad serialized EncodedScreenFrame:" << reader.errorText();
+    qCritical().noquote() << "Bad serialized EncodedScreenFrame:" << reader.errorText();
     return {};
   }
   return EncodedScreenFrame(sequenceNumber, data, devicePixelRatio, dpi, rect, cursorPos);
