@@ -33,7 +33,7 @@ CheckEmailAddressVerificationCodeRequest CheckEmailAddressVerificationCodeReques
   QString verificationCode;
   if (!args.getInt32(0, &requestId) || !args.getString(1, &userName) || !args.getString(2, &emailAddress) ||
       !args.getString(3, &verificationCode)) {
-    // The list's text shows texts by their length only, so the code stays out of the log.
+    // The list's text names a text's type, never its content, so the code stays out of the log.
     qCritical().noquote() << "Wrong args:" << args.toString();
     return CheckEmailAddressVerificationCodeRequest();
   }

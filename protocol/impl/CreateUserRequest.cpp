@@ -28,7 +28,7 @@ CreateUserRequest CreateUserRequest::fromArgs(const ArgList& args) {
   QString userName;
   QString password;
   if (!args.getInt32(0, &requestId) || !args.getString(1, &userName) || !args.getString(2, &password)) {
-    // The list's text shows texts by their length only, so the password stays out of the log.
+    // The list's text names a text's type, never its content, so the password stays out of the log.
     qCritical().noquote() << "Wrong args:" << args.toString();
     return CreateUserRequest();
   }

@@ -31,7 +31,7 @@ ForceUserToChangeItsPasswordResponse ForceUserToChangeItsPasswordResponse::fromA
   QString newTemporaryPassword;
   if (!args.getInt32(0, &requestId) || !args.getByteArray(1, &errorBytes) || !args.getInt64(2, &userId) ||
       !args.getString(3, &newTemporaryPassword)) {
-    // The list's text shows texts by their length only, so the password stays out of the log.
+    // The list's text names a text's type, never its content, so the password stays out of the log.
     qCritical().noquote() << "Wrong args:" << args.toString();
     return ForceUserToChangeItsPasswordResponse();
   }

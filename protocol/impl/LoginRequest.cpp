@@ -49,7 +49,7 @@ LoginRequest LoginRequest::fromArgs(const ArgList& args) {
     ok = args.getBool(5, &isClientSignedByProductionCertificate);
   }
   if (!ok) {
-    // The list's text shows texts by their length only, so the password stays out of the log.
+    // The list's text names a text's type, never its content, so the password stays out of the log.
     qCritical().noquote() << "Wrong args:" << args.toString();
     return LoginRequest();
   }

@@ -30,7 +30,7 @@ SetUserPasswordRequest SetUserPasswordRequest::fromArgs(const ArgList& args) {
   QString newPassword;
   if (!args.getInt32(0, &requestId) || !args.getInt64(1, &userId) || !args.getString(2, &currentPassword) ||
       !args.getString(3, &newPassword)) {
-    // The list's text shows texts by their length only, so the passwords stay out of the log.
+    // The list's text names a text's type, never its content, so the passwords stay out of the log.
     qCritical().noquote() << "Wrong args:" << args.toString();
     return SetUserPasswordRequest();
   }

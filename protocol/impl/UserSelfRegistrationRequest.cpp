@@ -34,7 +34,7 @@ UserSelfRegistrationRequest UserSelfRegistrationRequest::fromArgs(const ArgList&
   QString verificationCode;
   if (!args.getInt32(0, &requestId) || !args.getString(1, &userName) || !args.getString(2, &password) ||
       !args.getString(3, &emailAddress) || !args.getString(4, &verificationCode)) {
-    // The list's text shows texts by their length only, so password and code stay out of the log.
+    // The list's text names a text's type, never its content, so password and code stay out of the log.
     qCritical().noquote() << "Wrong args:" << args.toString();
     return UserSelfRegistrationRequest();
   }
