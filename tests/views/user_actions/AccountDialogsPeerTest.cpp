@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLayout>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -21,6 +22,7 @@
 #include "engine/UserEngine.h"
 #include "protocol/ForceUserToChangeItsPasswordResponse.h"
 #include "protocol/RenewWebApiAccessTokenRequest.h"
+#include "protocol/RenewWebApiAccessTokenResponse.h"
 #include "support/LocalFileTrap.h"
 #include "support/LogCapture.h"
 #include "support/ShownText.h"
@@ -440,8 +442,7 @@ TEST_F(AccountDialogsPeerTest, ARenewedTokenShowsOnceAsLowerCaseHexAndIsLoggedNo
   EXPECT_EQ(hex, hex.toLower());
   QStringList boxTexts;
   for (const QLabel* label : box->findChildren<QLabel*>()) boxTexts.append(label->text());
-  // The note ends without a full stop.
-  EXPECT_TRUE(boxTexts.contains("Note: Treat the Web API Access Token like your password and keep it secret"))
+  EXPECT_TRUE(boxTexts.contains("Note: Treat the Web API Access Token like your password and keep it secret."))
       << boxTexts.join('|').toStdString();
   QTest::mouseClick(box->copyButton(), Qt::LeftButton);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), hex);
@@ -487,6 +488,31 @@ TEST_F(AccountDialogsPeerTest, TheRenewalFormExplainsInTheDisplayLanguage) {
                            "vorhanden) wird ungültig."));
   EXPECT_EQ(labels.first()->text(), RenewWebApiAccessTokenForm::explanationText(peer->store().user(kBobId)));
   writeScreenshot(form->window(), QStringLiteral("user_actions_renew_web_api_token_german"));
+}
+
+// The note under a shown token is a sentence in every display language: its text and one full stop.
+TEST_F(AccountDialogsPeerTest, TheTokensNoteEndsWithItsFullStopInEveryDisplayLanguage) {
+  const Tr::LanguageId language = Tr::displayLanguage();
+  const std::shared_ptr<void> languageBack(nullptr, [language](void*) { Tr::setDisplayLanguage(language); });
+  logInWithStoredSettings(QStringLiteral("alice"));
+  const RenewWebApiAccessTokenResponse response(7, QByteArray::fromHex("00ff10"));
+  for (const Tr::LanguageId languageId : Tr::allLanguageIds()) {
+    SCOPED_TRACE(Tr::toLanguageCode(languageId).toStdString());
+    Tr::setDisplayLanguage(languageId);
+    RenewWebApiAccessTokenSuccessBox box(response, kBobId, stack->viewContext, nullptr);
+    QStringList labels;
+    for (int i = 0; i < box.layout()->count(); ++i) {
+      if (const auto* label = qobject_cast<QLabel*>(box.layout()->itemAt(i)->widget())) labels.append(label->text());
+    }
+    ASSERT_EQ(labels.size(), 2);
+    const QString note = labels.last();
+    EXPECT_TRUE(note.endsWith(QLatin1Char('.'))) << note.toStdString();
+    EXPECT_FALSE(note.chopped(1).endsWith(QLatin1Char('.')) || note.chopped(1).endsWith(QChar(0x3002)))
+        << note.toStdString();
+    if (languageId == Tr::English) {
+      EXPECT_EQ(note, QStringLiteral("Note: Treat the Web API Access Token like your password and keep it secret."));
+    }
+  }
 }
 
 }  // namespace account_dialogs_test

@@ -160,7 +160,8 @@ RenewWebApiAccessTokenSuccessBox::RenewWebApiAccessTokenSuccessBox(const RenewWe
   connect(m_copyButton, &MButton::clicked, this,
           [token] { QGuiApplication::clipboard()->setText(token, QClipboard::Clipboard); });
   layout->addSpacing(dpi.dipToLogicalY(20));
-  layout->addWidget(secretBoxLabel(Msg::webApiTokenNote(), this));
+  // The note's texts carry no full stop of their own: the box ends the sentence in every language.
+  layout->addWidget(secretBoxLabel(Msg::webApiTokenNote() + QLatin1Char('.'), this));
   layout->addStretch(0);
 }
 
