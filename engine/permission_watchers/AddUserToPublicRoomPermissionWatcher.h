@@ -1,6 +1,7 @@
 #pragma once
-// May the requester add the user to the public room? Moderators (and members allowed to add
-// themselves, for themselves only) may add anyone who is not a member yet.
+// May the requester add the user to the public room? Whoever may moderate the room or add himself
+// to it (an active administrator, or anybody where the room lets users join by themselves) may add
+// anyone who is not a member yet.
 #include <QtGlobal>
 
 #include "engine/permission_watchers/PermissionWatcher.h"

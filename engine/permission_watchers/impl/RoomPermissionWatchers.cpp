@@ -50,12 +50,11 @@ PermissionWatcher* AddUserToPublicRoomPermissionWatcher::clone(QObject* parent) 
 }
 
 Permission AddUserToPublicRoomPermissionWatcher::determinePermission() const {
-  // Joining by oneself is a right over one's own membership only: adding anybody else takes the
-  // right to manage the room.
+  // Whoever may manage the room or join it by himself is offered the action, for himself and for
+  // others alike; the server decides the request.
   const bool mayModerate =
       evaluatePermissionRule<ModeratePublicRoomPermissionWatcher>(m_roomId, requesterUserId(), engine()).isGranted();
   const bool mayAddSelf =
-      m_userId == requesterUserId() &&
       evaluatePermissionRule<CanUserSelfAddToRoomPermissionWatcher>(m_roomId, requesterUserId(), engine()).isGranted();
   if (!mayModerate && !mayAddSelf)
     return Permission::denied();

@@ -179,27 +179,35 @@ TEST_F(RoomPermissionWatchersTest, DeleteAndModerateRoom) {
   });
 }
 
-TEST_F(RoomPermissionWatchersTest, AddUserToPublicRoomLetsSelfAddersAddOnlyThemselves) {
+TEST_F(RoomPermissionWatchersTest, AddUserToPublicRoomNeedsTheRightToModerateOrToJoinByOneself) {
   expectAnswers({
       {"moderator adds an outsider", [&] { return addUserTo(kOutsider, kRoom, kModerator); }, granted()},
       {"admin member adds an outsider", [&] { return addUserTo(kOutsider, kRoom, kAdmin); }, granted()},
       {"moderator adds a member", [&] { return addUserTo(kMember, kRoom, kModerator); },
        denied("User is already in Room")},
       {"moderator adds nobody", [&] { return addUserTo(kNobody, kRoom, kModerator); }, denied("User is not exists")},
-      {"plain member adds an outsider", [&] { return addUserTo(kOutsider, kRoom, kMember); }, denied()},
+      {"plain member adds an outsider to a closed room", [&] { return addUserTo(kOutsider, kRoom, kMember); },
+       denied()},
+      {"suspended admin adds an outsider to a closed room",
+       [&] { return addUserTo(kOutsider, kRoom, kSuspendedAdmin); }, denied()},
       {"outsider joins an open room", [&] { return addUserTo(kOutsider, kOpenRoom, kOutsider); }, granted()},
       {"outsider joins a closed room", [&] { return addUserTo(kOutsider, kRoom, kOutsider); }, denied()},
       {"admin outside joins a closed room", [&] { return addUserTo(kOutsideAdmin, kRoom, kOutsideAdmin); },
        granted()},
-      // Joining by oneself gives no right over anybody else.
+      // The right to join by oneself counts whoever is added.
       {"outsider adds another to an open room", [&] { return addUserTo(kOutsideAdmin, kOpenRoom, kOutsider); },
-       denied()},
+       granted()},
       {"plain member adds another to an open room", [&] { return addUserTo(kOutsider, kOpenRoom, kMember); },
-       denied()},
+       granted()},
       {"admin outside adds another to a closed room", [&] { return addUserTo(kOutsider, kRoom, kOutsideAdmin); },
-       denied()},
+       granted()},
+      {"plain member adds a member to an open room", [&] { return addUserTo(kModerator, kOpenRoom, kMember); },
+       denied("User is already in Room")},
+      {"plain member adds nobody to an open room", [&] { return addUserTo(kNobody, kOpenRoom, kMember); },
+       denied("User is not exists")},
       {"no room", [&] { return addUserTo(kOutsider, kNoRoom, kModerator); }, denied()},
       {"private room", [&] { return addUserTo(kOutsider, kPrivateRoom, kMember); }, denied()},
+      {"admin outside, private room", [&] { return addUserTo(kOutsider, kPrivateRoom, kOutsideAdmin); }, denied()},
       {"member joins again", [&] { return addUserTo(kMember, kOpenRoom, kMember); }, denied("User is already in Room")},
   });
 }
@@ -315,6 +323,9 @@ TEST_F(RoomPermissionWatchersTest, WatchersAnnounceChangesOfTheirAnswer) {
       {"add user: promoted",
        [&] { return new AddUserToPublicRoomPermissionWatcher(kOutsider, kRoom, kMember, engine(), nullptr); },
        [&] { updateMember(kMember, kRoom, true); }, granted()},
+      {"add user: room opened to joining",
+       [&] { return new AddUserToPublicRoomPermissionWatcher(kOutsider, kRoom, kMember, engine(), nullptr); },
+       [&] { updateRoom(kRoom, RoomType::Public, roomProperties(true, true)); }, granted()},
       {"remove user: second moderator",
        [&] { return new RemoveUserFromPublicRoomPermissionWatcher(kModerator, kRoom, kModerator, engine(), nullptr); },
        [&] { updateMember(kAdmin, kRoom, true); }, granted()},

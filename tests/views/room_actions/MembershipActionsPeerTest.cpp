@@ -257,6 +257,47 @@ TEST_F(MembershipActionsPeerTest, ParticipantsWindowOffersAddToStrangersAndRemov
   EXPECT_TRUE(waitUntil([&] { return isOffered(frank.at(0)) && !isOffered(frank.at(1)); }));
 }
 
+// Whoever may join the room by himself is offered "Add" for others too; the window itself stays
+// the moderators' (and the administrators' who are members).
+TEST_F(MembershipActionsPeerTest, ParticipantsWindowOffersAddToWhoeverMayJoinTheRoomByHimself) {
+  Room review = peer->store().room(kDesignReview);
+  RoomProperties properties = review.properties();
+  properties.setCanUserSelfAddToThisRoom(true);
+  peer->store().putRoom(Room(kDesignReview, review.roomType(), review.roomName(), properties,
+                             review.createdUtcMillis(), review.lastModifiedUtcMillis() + 1));
+  loginAs(QStringLiteral("alice"));
+  struct Row {
+    qint64 roomId;
+    bool add;
+  };
+  // Alice is a plain member of both.
+  const Row rows[] = {
+      {kTeamRoom, false},     // closed to joining
+      {kDesignReview, true},  // open to it
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.roomId);
+    QAction* open = factory()->createAddRemovePublicRoomUsersAction(row.roomId, &owner);
+    auto* window = new AddRemovePublicRoomUsersWidget(row.roomId, context());
+    const QList<QAction*> frank = message_actions_test::foundUserRowActions(window, QStringLiteral("frank"), kFrank);
+    ASSERT_EQ(frank.size(), 3);
+    nextTurns();
+    EXPECT_FALSE(isOffered(open));
+    EXPECT_EQ(frank.at(0)->text(), QStringLiteral("Add"));
+    EXPECT_EQ(isOffered(frank.at(0)), row.add);
+    EXPECT_FALSE(isOffered(frank.at(1)));
+    if (row.roomId != kDesignReview) continue;
+    // The member's request goes to the server, which adds the user.
+    frank.at(0)->trigger();
+    nextTurns();
+    ASSERT_EQ(openBoxes().size(), 1);
+    confirm(openBoxes().first());
+    ASSERT_TRUE(waitUntil([&] { return isMemberLocally(kFrank, kDesignReview); }));
+    EXPECT_TRUE(peer->store().isMember(kFrank, kDesignReview));
+    EXPECT_TRUE(waitUntil([&] { return !isOffered(frank.at(0)); }));
+  }
+}
+
 TEST_F(MembershipActionsPeerTest, NamesWithMarkupAndMarkersShowLiterallyInEveryMembershipBox) {
   loginAs(QStringLiteral("carol"));
   // Frank is a member of the markup room only; carol moderates it.
