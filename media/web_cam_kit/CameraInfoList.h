@@ -14,7 +14,7 @@ class CameraInfoList : public QList<CameraInfo> {
   CameraInfo findFirstByCameraDeviceId(const QString& cameraDeviceId) const;
   CameraInfo findFirstByCameraDeviceName(const QString& cameraDeviceName) const;
   // The default stands for the first real camera; otherwise by id, then by name, then the first
-  // real camera. Null only when no camera is connected.
+  // real camera. Never the default itself; null only when no camera is connected.
   CameraInfo findNearestSuitableByDesired(const CameraInfo& desired) const;
 
   QString toString() const;

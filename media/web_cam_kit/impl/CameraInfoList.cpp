@@ -31,7 +31,11 @@ CameraInfo CameraInfoList::findNearestSuitableByDesired(const CameraInfo& desire
   if (desired == CameraInfo::DefaultCameraInfo) return findFirstNonDefault();
   CameraInfo found = findFirstByCameraDeviceId(desired.cameraDeviceId());
   if (found.isNull()) found = findFirstByCameraDeviceName(desired.cameraDeviceName());
-  if (found.isNull()) found = findFirstNonDefault();
+  // The stand-in is no device: a desire that finds it by its id alone (a choice stored with the
+  // stand-in's name in another display language) or by its name alone stands for the first camera
+  // as the stand-in itself does, instead of waiting on a device id no back end has.
+  if (found.isNull() || found.cameraDeviceId() == CameraInfo::DefaultCameraInfo.cameraDeviceId())
+    found = findFirstNonDefault();
   return found;
 }
 

@@ -278,6 +278,55 @@ TEST_F(CameraKitTest, WithoutACameraAListenerWaitsWithoutFrames) {
   listener.reset();
 }
 
+// The camera a listener's wish gets, among the pool's list: the stand-in for whichever camera is
+// there is no device, so a wish that finds it, by its id under another name (as a choice stored in
+// another display language holds it) or by its name under another id, gets the first camera too.
+TEST(CameraInfoListTest, TheNearestCameraToAWishIsAlwaysARealOneWhileOneIsThere) {
+  const CameraInfo a(QStringLiteral("cam-a"), QStringLiteral("Camera A"));
+  const CameraInfo b(QStringLiteral("cam-b"), QStringLiteral("Camera B"));
+  const CameraInfoList cameras{CameraInfo::DefaultCameraInfo, a, b};
+  const struct {
+    CameraInfo wish;
+    CameraInfo chosen;
+  } table[] = {
+      {CameraInfo::DefaultCameraInfo, a},
+      {CameraInfo(QStringLiteral("DefaultCameraDevice"), QStringLiteral("Alapértelmezett")), a},
+      {CameraInfo(QStringLiteral("DefaultCameraDevice"), QStringLiteral("Camera B")), a},
+      {CameraInfo(QStringLiteral("cam-unplugged"), QStringLiteral("Default")), a},
+      {CameraInfo(QStringLiteral("cam-b"), QStringLiteral("Renamed")), b},
+      {CameraInfo(QStringLiteral("cam-unplugged"), QStringLiteral("Camera B")), b},
+      {CameraInfo(QStringLiteral("cam-unplugged"), QStringLiteral("Gone")), a},
+      {CameraInfo(), a},
+  };
+  for (const auto& row : table) {
+    EXPECT_EQ(cameras.findNearestSuitableByDesired(row.wish), row.chosen) << row.wish.toString().toStdString();
+    // With no camera connected there is nothing to choose, not even the stand-in.
+    EXPECT_TRUE(CameraInfoList{CameraInfo::DefaultCameraInfo}.findNearestSuitableByDesired(row.wish).isNull())
+        << row.wish.toString().toStdString();
+  }
+}
+
+// A listener whose wish names the stand-in by its id under a translated name gets the first
+// camera's pictures through the pool.
+TEST_F(CameraKitTest, AWishForTheStandInUnderAnotherNameGetsTheFirstCamerasPictures) {
+  backend->plug(QStringLiteral("cam-first"), QStringLiteral("First"),
+                {NativeCameraFormat{NativePixelFormat::NV12, QSize(640, 480), 5, 30}});
+  backend->plug(QStringLiteral("cam-second"), QStringLiteral("Second"),
+                {NativeCameraFormat{NativePixelFormat::NV12, QSize(640, 480), 5, 30}});
+  std::unique_ptr<CameraListener> listener(CameraListener::createFrom(
+      CameraListenerConfig(CameraInfo(QStringLiteral("DefaultCameraDevice"), QString::fromUtf8("默认")), QSize(320, 240),
+                           FrameRate::createFrom(30.0), false),
+      nullptr));
+  Received received(listener.get());
+  CameraPool::addCameraListener(listener.get());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return backend->isCapturing(QStringLiteral("cam-first")); }, kWaitMillis));
+  ASSERT_TRUE(backend->deliverFrames(QStringLiteral("cam-first"), 1));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !received.frames.isEmpty(); }, kWaitMillis));
+  EXPECT_EQ(received.frames.first().videoFrameFormat().frameSize(), QSize(320, 240));
+  EXPECT_FALSE(backend->isCapturing(QStringLiteral("cam-second")));
+  listener.reset();
+}
+
 // The kit closes a device on its servant thread, possibly after the back end it came from was
 // replaced and freed on another thread: the device must not need its back end any more.
 TEST_F(CameraKitTest, ADeviceOutlivesTheBackEndItCameFrom) {

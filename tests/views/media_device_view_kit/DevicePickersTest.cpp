@@ -395,33 +395,32 @@ TEST_F(DevicePickersTest, NotificationPickerListsDefaultFirstAndPlaysOnTheChosen
   EXPECT_EQ(bar->nameLabel()->text(), "Default");
 }
 
-// The stand-in for whichever camera is there, as a fresh profile stores it, reads in the display
-// language in the bar and in the menu; the choice keeps its id. It runs before the preview case:
-// a poll of the camera pool after that case removes the previewed camera, whose servant thread
-// does not end in time under the virtual back end and takes the process down.
-TEST_F(DevicePickersTest, CameraPickerNamesTheDefaultCameraInTheDisplayLanguage) {
-  const struct {
-    Tr::LanguageId language;
-    const char* name;
-  } cases[] = {{Tr::English, "Default"}, {Tr::Hungarian, "Alapértelmezett"}, {Tr::Chinese, "默认"}};
-  for (const auto& expected : cases) {
-    SCOPED_TRACE(expected.name);
-    Tr::setDisplayLanguage(expected.language);
+// The stand-in for whichever camera is there, as a fresh profile stores it, keeps the camera pool's
+// own name in every display language, in the bar and in the menu: what the picker hands its host
+// to store is what the pool knows as its stand-in. It runs before the preview case: a poll of the
+// camera pool after that case removes the previewed camera, whose servant thread does not end in
+// time under the virtual back end and takes the process down.
+TEST_F(DevicePickersTest, CameraPickerKeepsThePoolsNameOfTheDefaultCameraInEveryLanguage) {
+  const MediaDeviceIdentity standIn("DefaultCameraDevice", "Default");
+  for (const Tr::LanguageId language : {Tr::English, Tr::Hungarian, Tr::Chinese}) {
+    SCOPED_TRACE(int(language));
+    const DisplayLanguageGuard guard(language);
     auto* picker = new SelectCameraWidgetImpl(nullptr);
-    picker->setCurrentCamera(MediaDeviceIdentity("DefaultCameraDevice", "Default"));
+    ASSERT_FALSE(picker->watcher()->availableDevices().isEmpty());
+    EXPECT_EQ(picker->watcher()->availableDevices().first(), standIn);
+    picker->setCurrentCamera(standIn);
     showPicker(picker);
     const QList<SelectedMediaDeviceBar*> bars = findAllOf<SelectedMediaDeviceBar>(picker);
     ASSERT_EQ(bars.size(), 1);
     SelectedMediaDeviceBar* bar = bars.first();
-    EXPECT_EQ(bar->nameLabel()->text(), QString::fromUtf8(expected.name));
+    EXPECT_EQ(bar->nameLabel()->text(), "Default");
     auto* menu = new SelectMediaDeviceMenu(picker->watcher(), picker);
     QStringList entries;
     for (QAction* action : menu->actions()) entries.append(action->text());
-    EXPECT_TRUE(entries.contains(QString::fromUtf8(expected.name))) << entries.join(", ").toStdString();
-    EXPECT_EQ(picker->currentCamera().deviceId(), "DefaultCameraDevice");
+    EXPECT_TRUE(entries.contains("Default")) << entries.join(", ").toStdString();
+    EXPECT_EQ(picker->currentCamera(), standIn);
     delete picker;
   }
-  Tr::setDisplayLanguage(Tr::English);
 }
 
 TEST_F(DevicePickersTest, CameraPickerPreviewsTheSelectedCameraWhileVisible) {

@@ -91,14 +91,11 @@ CameraDevicesWatcher::CameraDevicesWatcher(QObject* parent) : AbstractMediaDevic
 }
 
 QList<MediaDeviceIdentity> CameraDevicesWatcher::pollAvailableMediaDevices() const {
+  // The pool's own names, its stand-in for whichever camera is there among them: the hosts store
+  // what is listed here and hand it back to the pool, which knows its stand-in by its id and name.
   QList<MediaDeviceIdentity> result;
-  for (const CameraInfo& camera : CameraPool::availableCameras()) {
-    // The camera pool names its stand-in for whichever camera is there with an English word; the
-    // picker shows it in the display language, as it does the notification speaker's default.
-    const bool standsForAny = camera.cameraDeviceId() == CameraInfo::DefaultCameraInfo.cameraDeviceId();
-    result.append(MediaDeviceIdentity(camera.cameraDeviceId(),
-                                      standsForAny ? TrCommon::Default() : camera.cameraDeviceName()));
-  }
+  for (const CameraInfo& camera : CameraPool::availableCameras())
+    result.append(MediaDeviceIdentity(camera.cameraDeviceId(), camera.cameraDeviceName()));
   return result;
 }
 
