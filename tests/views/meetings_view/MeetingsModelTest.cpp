@@ -213,6 +213,57 @@ TEST_F(MeetingsModelPeerTest, NewFilterRegathersAndMovesThePeriodOntoTheMeetings
   EXPECT_EQ(idsOf(model.meetingsForDate(kMonday.addDays(2))), (QList<qint64>{kSideMeeting, kTeamToMidnight}));
 }
 
+// Debug lines as the test clock sees them; the gathering's own line costs a second of it, as a
+// slow gathering would.
+class SlowGatheringLog {
+ public:
+  explicit SlowGatheringLog(ManualUtcClock* clock) {
+    s_clock = clock;
+    s_lines.clear();
+    m_previous = qInstallMessageHandler(&SlowGatheringLog::handle);
+  }
+  ~SlowGatheringLog() {
+    qInstallMessageHandler(m_previous);
+    s_clock = nullptr;
+  }
+  SlowGatheringLog(const SlowGatheringLog&) = delete;
+  SlowGatheringLog& operator=(const SlowGatheringLog&) = delete;
+
+  static constexpr qint64 kGatheringMillis = 1000;
+  static const QStringList& lines() { return s_lines; }
+
+ private:
+  static void handle(QtMsgType, const QMessageLogContext&, const QString& message) {
+    s_lines.append(message);
+    if (message.startsWith(QStringLiteral("\nID FETCH TIME: "))) s_clock->advance(kGatheringMillis);
+  }
+
+  static inline ManualUtcClock* s_clock = nullptr;
+  static inline QStringList s_lines;
+  QtMessageHandler m_previous = nullptr;
+};
+
+TEST_F(MeetingsModelPeerTest, FilterUpdateLineTimesTheWidgetsRebuildAndThePeriodChangeWithoutTheGathering) {
+  ManualUtcClock clock(localMillis(kMonday, 8, 0));
+  MeetingsViewModel model(stack->viewContext, nullptr);
+  model.setPeriod(kMonday.addDays(-20), kMonday.addDays(-18));
+  // What the widgets and the tool bar take for each signal.
+  QObject::connect(&model, &MeetingsViewModel::meetingsRefreshed, &model, [&clock] { clock.advance(7); });
+  QObject::connect(&model, &MeetingsViewModel::minMaxMeetingDateMayHaveChanged, &model, [&clock] { clock.advance(4); });
+  QObject::connect(&model, &MeetingsViewModel::periodChanged, &model, [&clock] { clock.advance(20); });
+
+  const qint64 before = clock.now();
+  {
+    SlowGatheringLog log(&clock);
+    model.meetingsFilter()->setSelectedRoomsIds(FlatSet<qint64>{kSideRoom});
+    EXPECT_TRUE(log.lines().contains(QStringLiteral("\nREFRESH TIME: 11\nPERIOD CHANGE TIME: 20\nFILTER UPDATE FULL TIME: 31")))
+        << log.lines().join(QLatin1Char('|')).toStdString();
+  }
+  // The gathering did run inside the filter change, and took its second.
+  EXPECT_EQ(clock.now() - before, SlowGatheringLog::kGatheringMillis + 31);
+  EXPECT_EQ(model.period(), qMakePair(kMonday.addDays(2), kMonday.addDays(4)));
+}
+
 TEST_F(MeetingsModelPeerTest, PeriodSizesAndActivationFollowTheirRules) {
   MeetingsViewModel model(stack->viewContext, nullptr);
   QSignalSpy periodChanged(&model, &MeetingsViewModel::periodChanged);

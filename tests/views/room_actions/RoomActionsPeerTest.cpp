@@ -9,6 +9,8 @@
 
 #include "RoomActionsTestSupport.h"
 #include "core/internationalization/Tr.h"
+#include "core/time/GreenTimerContext.h"
+#include "core/time/UtcClock.h"
 #include "engine/TextMessageEngine.h"
 #include "network/RequestWatcher.h"
 #include "protocol/ClearChatHistoryRequest.h"
@@ -409,24 +411,45 @@ TEST_F(RoomActionsPeerTest, ClearingByAgeDeletesTheSameOldMessagesAtThePeerAndLo
   EXPECT_TRUE(peer->store().textMessagesOfRoom(kHistoryRoom).isEmpty());
 }
 
-TEST_F(RoomActionsPeerTest, TheClearingHandlerWaitsAsLongAsTheRequestsWatcher) {
+// The handler waits 15 s for the answer, also when the request's watcher would wait longer: an
+// answer after that clears nothing here, and the history follows the server at the next sync.
+TEST_F(RoomActionsPeerTest, TheClearingHandlerWaitsFifteenSecondsForTheAnswer) {
   loginAs(QStringLiteral("carol"));
-  const ClearChatHistoryRequest request(Request::nextRequestId(), kHistoryRoom, 0);
-  // Without a watcher, 15 s at most.
-  auto* alone = new ClearChatHistoryResponseHandler(request, nullptr, context());
-  auto* timer = alone->findChild<QTimer*>();
-  ASSERT_NE(timer, nullptr);
-  EXPECT_EQ(timer->interval(), 15'000);
-  delete alone;
+  ManualUtcClock clock(UtcClock::nowMillis());
+  const auto tick = [&clock](qint64 millis) {
+    clock.advance(millis);
+    GreenTimerContext::instanceForCurrentThread()->onService();
+    nextTurns();
+  };
+  const qint64 wait = ClearChatHistoryResponseHandler::AnswerWaitMillis;
 
-  // With one, no timer of its own: it ends with the watcher, which waits up to 30 s.
-  auto* watcher = new RequestWatcher(request, nullptr, stack->network());
-  auto* handler = new ClearChatHistoryResponseHandler(request, watcher, context());
-  EXPECT_EQ(handler->findChild<QTimer*>(), nullptr);
-  EXPECT_EQ(ClearChatHistoryResponseHandler::liveHandlers().size(), 1);
-  delete watcher;
+  // Sent from the box, with the server's answer held back: the watcher would wait 30 s.
+  QAction* clear = RoomActions::instance(kHistoryRoom, context())->clearChatHistoryAction();
   nextTurns();
+  ASSERT_TRUE(isOffered(clear));
+  peer->setFault(PeerFault::SlowAnswers, NetworkMessageType::ClearChatHistoryRequest);
+  clear->trigger();
+  nextTurns();
+  confirm(openBoxes().first());
+  ASSERT_TRUE(waitUntil([&] { return peer->receivedCount(NetworkMessageType::ClearChatHistoryRequest) == 1; }));
+  ASSERT_EQ(ClearChatHistoryResponseHandler::liveHandlers().size(), 1);
+  tick(wait - 100);
+  EXPECT_EQ(ClearChatHistoryResponseHandler::liveHandlers().size(), 1);
+  tick(200);
   EXPECT_TRUE(ClearChatHistoryResponseHandler::liveHandlers().isEmpty());
+  // The late answer finds no handler; the synchronisation that the server asks for clears.
+  peer->clearFault();
+  ASSERT_TRUE(waitUntil([&] { return !hasMessageLocally(recentMessages.last()); }));
+  EXPECT_TRUE(peer->store().textMessagesOfRoom(kHistoryRoom).isEmpty());
+
+  // Without a watcher.
+  QPointer<ClearChatHistoryResponseHandler> alone =
+      new ClearChatHistoryResponseHandler(ClearChatHistoryRequest(Request::nextRequestId(), kHistoryRoom, 0), nullptr,
+                                          context());
+  tick(wait - 100);
+  EXPECT_FALSE(alone.isNull());
+  tick(200);
+  EXPECT_TRUE(alone.isNull());
 }
 
 TEST_F(RoomActionsPeerTest, DeletingARoomRemovesItFromBothClientsAndEndsItsActions) {

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 
 #include "core/time/GreenTimer.h"
+#include "core/time/MonotonicClock.h"
 #include "core/time/UtcClock.h"
 #include "engine/Engine.h"
 #include "engine/EngineEvents.h"
@@ -176,14 +177,15 @@ void MeetingsViewModel::onEngineEvent(const EngineEvent& event) {
 }
 
 void MeetingsViewModel::onFilterUpdated() {
-  QElapsedTimer timer;
-  timer.start();
   m_activatedMeetingId = -1;
   m_itemsByDate.clear();
   init();
+  // The gathering has its own line; this one times what the widgets make of it.
+  const qint64 refreshStartMillis = MonotonicClock::nowMillis();
   emit meetingsRefreshed();
   emit minMaxMeetingDateMayHaveChanged();
-  const qint64 refreshMillis = timer.restart();
+  const qint64 periodStartMillis = MonotonicClock::nowMillis();
+  const qint64 refreshMillis = periodStartMillis - refreshStartMillis;
   const qint64 n = daysCount();
   QDate start = m_periodStart;
   QDate end = m_periodEnd;
@@ -198,7 +200,7 @@ void MeetingsViewModel::onFilterUpdated() {
     end = earliest.addDays(n - 1);
   }
   setPeriod(start, end);
-  const qint64 periodMillis = timer.elapsed();
+  const qint64 periodMillis = MonotonicClock::nowMillis() - periodStartMillis;
   qDebug("\nREFRESH TIME: %lld\nPERIOD CHANGE TIME: %lld\nFILTER UPDATE FULL TIME: %lld", refreshMillis, periodMillis,
          refreshMillis + periodMillis);
 }

@@ -2,10 +2,10 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/internationalization/Tr.h"
+#include "core/time/GreenTimer.h"
 #include "engine/Engine.h"
 #include "engine/RoomEngine.h"
 #include "model/Model.h"
@@ -95,15 +95,10 @@ ClearChatHistoryResponseHandler::ClearChatHistoryResponseHandler(const ClearChat
                                                                  RequestWatcher* watcher, ViewContext* viewContext)
     : QObject(nullptr), m_request(request), m_viewContext(viewContext) {
   clearChatHistoryResponseHandlers().append(this);
+  GreenTimer::singleShot(AnswerWaitMillis, this, &QObject::deleteLater);
   if (watcher) {
     connect(watcher, &RequestWatcher::response, this, &ClearChatHistoryResponseHandler::onResponse);
     connect(watcher, &QObject::destroyed, this, &QObject::deleteLater);
-  } else {
-    auto* timer = new QTimer(this);
-    timer->setSingleShot(true);
-    timer->setTimerType(Qt::CoarseTimer);
-    connect(timer, &QTimer::timeout, this, &QObject::deleteLater);
-    timer->start(TimeoutWithoutWatcherMillis);
   }
   if (viewContext) connect(viewContext, &QObject::destroyed, this, &QObject::deleteLater);
 }

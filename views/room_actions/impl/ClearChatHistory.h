@@ -60,13 +60,13 @@ class ClearChatHistoryConfirmationBox : public InteractiveConfirmationBox {
   ClearChatHistoryRequest m_request;
 };
 
-// Without parent. Lives as long as the request's watcher (which gives up after its own time-out),
-// so that a late success still clears the local copy; without a watcher, 15 s at most.
+// Without parent. Waits 15 s at most for the answer, with or without a watcher: an answer after
+// that clears nothing here, and the local copy follows the server at the next synchronisation.
 class ClearChatHistoryResponseHandler : public QObject {
   Q_OBJECT
 
  public:
-  static constexpr int TimeoutWithoutWatcherMillis = 15'000;
+  static constexpr int AnswerWaitMillis = 15'000;
 
   ClearChatHistoryResponseHandler(const ClearChatHistoryRequest& request, RequestWatcher* watcher,
                                   ViewContext* viewContext);
