@@ -28,6 +28,11 @@ VideoFrameEventHandler::VideoFrameEventHandler(Model* model, qint64 userId, QObj
 
 void VideoFrameEventHandler::handle(const VideoFrameEvent& event) {
   m_expiryTimer->start(ExpiryMillis);
+  // An event that did not read stands for no picture: the sender's last one is taken down.
+  if (event.isNull()) {
+    setVideoFrame(QImage());
+    return;
+  }
   const QueldaVideoFrame& frame = event.videoFrame();
   // Empty frame bytes give a frame of no coding format, which is dropped like any unknown one.
   const int format = int(frame.videoCodingFormat().value());

@@ -370,6 +370,22 @@ TEST_F(IntercomRoutineTest, AFrameOfEmptyBytesIsDroppedAsAFrameOfNoCodec) {
   EXPECT_EQ(alice->routine()->frameEventHandlers().value(kBob)->decodeThread(), nullptr);
 }
 
+// An event that did not read (a null event) takes the sender's picture down, where a frame of no
+// codec leaves it shown.
+TEST_F(IntercomRoutineTest, ANullFrameEventTakesTheSendersPictureDown) {
+  alice->intercom(kTeamRoom)->setWatchVideoEnabled(true);
+  peer->setUserIntercomSummary(summaryOf(kBob, {}, {}, {}, {kTeamRoom}));
+  ASSERT_TRUE(waitForPeerSummary(kAlice, summaryOf(kAlice, {}, {}, {kTeamRoom}, {})));
+  ASSERT_EQ(peer->sendVideoFrame(kBob, QueldaVideoFrame()), 1);
+  ASSERT_TRUE(waitUntil([&] { return alice->routine()->frameEventHandlers().contains(kBob); }));
+  alice->user(kBob)->setVideoFrame(QImage(7, 1, QImage::Format_RGB32));
+
+  LogCapture log;
+  alice->routine()->frameEventHandlers().value(kBob)->handle(VideoFrameEvent());
+  EXPECT_TRUE(alice->user(kBob)->videoFrame().isNull());
+  EXPECT_TRUE(log.messages(QtWarningMsg).isEmpty());
+}
+
 // Handlers and the pacer without a server: the clock and the coalesced timers are moved by the
 // test.
 class VideoHandlerClockTest : public ::testing::Test {
