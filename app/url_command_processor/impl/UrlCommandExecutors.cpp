@@ -363,15 +363,15 @@ QString refusalTextFor(const UserLoginSettings& login, const QString& profileNam
 
 QString proxyLine(const ProxySettings& proxy) {
   if (proxy.isNull()) return proxyNoneLine();
-  QString line = proxyHostLine().arg(shownName(proxy.host())).arg(proxy.port());
+  QString line = proxyHostLine().arg(shownName(proxy.host()), QString::number(proxy.port()));
   if (!proxy.userName().isEmpty()) line += proxyUserSuffix().arg(shownName(proxy.userName()));
   return line;
 }
 
 // Every value comes from the link and is shown cut, so that the box never lays out more than a
-// line of each.
+// line of each. A line of two values fills both in one pass: a value may hold markers of its own.
 QStringList accountLines(const UserLoginSettings& login, const QString& profileName, const ProxySettings& proxy) {
-  return {serverLine().arg(shownName(login.queldaServerHost())).arg(login.queldaServerPort()),
+  return {serverLine().arg(shownName(login.queldaServerHost()), QString::number(login.queldaServerPort())),
           userLine().arg(shownName(login.userName())),
           profileLine().arg(shownName(UrlCommandUtils::profileNameFor(login, profileName))), proxyLine(proxy)};
 }

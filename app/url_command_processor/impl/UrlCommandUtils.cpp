@@ -54,8 +54,9 @@ QString UrlCommandUtils::profileNameFor(const UserLoginSettings& login, const QS
     Profile* named = config->findProfile(profileName);
     if (!named || !LoginConfig::getFrom(named).isValidForLogin()) return named ? named->profileName() : profileName;
   }
-  const QString baseName =
-      QStringLiteral("%1@%2:%3").arg(login.userName(), login.queldaServerHost()).arg(login.queldaServerPort());
+  // In one pass: the user name and host come from the link and may hold markers of their own.
+  const QString baseName = QStringLiteral("%1@%2:%3").arg(login.userName(), login.queldaServerHost(),
+                                                          QString::number(login.queldaServerPort()));
   QString name = baseName;
   for (int suffix = 1; config->findProfile(name); ++suffix) name = baseName + QLatin1Char('-') + QString::number(suffix);
   return name;

@@ -347,6 +347,59 @@ TEST_F(UrlCommandsShellTest, ALinkPicksTheAccountsProfileTakesOverAnEmptyOneAndN
   EXPECT_EQ(LoginConfig::getFrom(config->findProfile(QStringLiteral("Other"))).userName(), QStringLiteral("bob"));
 }
 
+// A link's values are texts from outside: "%1" and the like in a user name or host are shown and
+// make the profile's name as they stand, and fill in no place meant for another value.
+TEST_F(UrlCommandsShellTest, MarkersInALinksUserNameAndHostAreShownAndNameTheProfileAsTheyStand) {
+  openMainWindow();
+  nextTurns();
+  struct Case {
+    QString user;
+    QString host;
+    ProxySettings proxy;
+    QStringList lines;
+  };
+  const QList<Case> cases = {
+      {QStringLiteral("a%1"), QStringLiteral("h"), ProxySettings(),
+       {QStringLiteral("Server: h:5000"), QStringLiteral("User: a%1"), QStringLiteral("Profile: a%1@h:5000")}},
+      {QStringLiteral("u"), QStringLiteral("h%1"), ProxySettings(),
+       {QStringLiteral("Server: h%1:5000"), QStringLiteral("Profile: u@h%1:5000")}},
+      {QStringLiteral("%2"), QStringLiteral("%3"), ProxySettings(),
+       {QStringLiteral("Server: %3:5000"), QStringLiteral("User: %2"), QStringLiteral("Profile: %2@%3:5000")}},
+      {QStringLiteral("u"), QStringLiteral("h"),
+       ProxySettings(QStringLiteral("p%1"), 3128, QStringLiteral("q%2"), QStringLiteral("x")),
+       {QStringLiteral("Server: h:5000"), QStringLiteral("Proxy: p%1:3128 as q%2"),
+        QStringLiteral("Profile: u@h:5000")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE((c.user + QLatin1Char(' ') + c.host).toStdString());
+    const UserLoginSettings login(c.host, 5000, c.user, QStringLiteral("x"));
+    window->urlCommandProcessor()->process(LoginUrlCommand(login, c.proxy, QString(), -1, {}).toUrl(false).toEncoded());
+    QMessageBox* question = linkQuestion();
+    ASSERT_NE(question, nullptr);
+    const QStringList lines = question->text().split(QLatin1Char('\n'));
+    for (const QString& line : c.lines) EXPECT_TRUE(lines.contains(line)) << line.toStdString();
+    QTest::mouseClick(buttonOf(question, TrCommon::cancel()), Qt::LeftButton);
+    nextTurns();
+  }
+  EXPECT_TRUE(config->profiles().isEmpty());
+
+  // Said yes to, the link makes the profile of the name it showed.
+  const QString user = QStringLiteral("a%1%2");
+  const QString expected = accountName(user);
+  window->urlCommandProcessor()->process(loginLink(QString(), -1, {}, user));
+  QMessageBox* question = linkQuestion();
+  ASSERT_NE(question, nullptr);
+  EXPECT_TRUE(question->text().split(QLatin1Char('\n')).contains(QStringLiteral("Profile: ") + expected));
+  QTest::mouseClick(buttonOf(question, TrCommon::yes()), Qt::LeftButton);
+  nextTurns();
+  ASSERT_EQ(config->profiles().size(), 1);
+  Profile* made = config->profiles().first();
+  EXPECT_EQ(made->profileName(), expected);
+  EXPECT_EQ(LoginConfig::getFrom(made).userName(), user);
+  config->deleteProfile(expected);
+  nextTurns();
+}
+
 // A link needs a new profile whose name cannot be a settings group (it would reach beyond the
 // profiles' own), or one it gives that is longer than a profile's name may be typed: it asks
 // nothing, says so in words, and changes nothing. An empty name is no name, and a name of the

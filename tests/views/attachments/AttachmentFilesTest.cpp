@@ -28,6 +28,7 @@
 #include "support/LogCapture.h"
 #include "support/QtPrinters.h"
 #include "views/attachment_thumbnail_cache/AttachmentDownloadLocator.h"
+#include "views/attachment_thumbnail_cache/impl/AttachmentThumbnailFetcher.h"
 #include "views/media_player/MediaPlayer.h"
 
 namespace attachment_files_test {
@@ -99,6 +100,27 @@ TEST(AttachmentDownloadLocatorTest, MediaFilesGoToHashedCacheFoldersAndOthersToT
     EXPECT_TRUE(AttachmentDownloadLocator::isMediaFileType(attachmentNamed(media))) << media;
   for (const char* other : {"song", "report.pdf", "archive.zip", "notes.txt.unknownext"})
     EXPECT_FALSE(AttachmentDownloadLocator::isMediaFileType(attachmentNamed(other))) << other;
+}
+
+// The database's folder is named by the system and the user: whatever it holds stays as it is.
+TEST(AttachmentThumbnailFetcherTest, AThumbnailFileLiesInTheDatabasesFolderByTheIdsLowByte) {
+  const struct {
+    const char* database;
+    qint64 attachmentId;
+    const char* expected;
+  } cases[] = {
+      {"/data/profile/db.sqlite", 12345, "/data/profile/thumbnails/39/12345.png"},
+      {"/data/profile/db.sqlite", 256, "/data/profile/thumbnails/00/256.png"},
+      {"/home/a%1b/profile/db.sqlite", 255, "/home/a%1b/profile/thumbnails/ff/255.png"},
+      {"/home/%2/db.sqlite", 7, "/home/%2/thumbnails/07/7.png"},
+      {"/home/%3%1/db.sqlite", 4096, "/home/%3%1/thumbnails/00/4096.png"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(attachment_thumbnail_cache_impl::AttachmentThumbnailFetcher::thumbnailFilePathName(c.database,
+                                                                                                 c.attachmentId),
+              QString::fromLatin1(c.expected))
+        << c.database;
+  }
 }
 
 TEST(MediaPlayerContainersTest, ListsKeepTheirOrderAndRepeatsAndNeverOverlap) {

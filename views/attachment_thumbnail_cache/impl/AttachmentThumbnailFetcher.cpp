@@ -47,10 +47,10 @@ void AttachmentThumbnailFetcher::startAndDeleteLater() {
 }
 
 QString AttachmentThumbnailFetcher::thumbnailFilePathName(const QString& databaseFilePathName, qint64 attachmentId) {
+  // In one pass: the folder's path is the system's and the user's, and may hold "%1" or the like.
+  const QString lowByte = QStringLiteral("%1").arg(uint(quint64(attachmentId) & 0xff), 2, 16, QLatin1Char('0'));
   return QStringLiteral("%1/thumbnails/%2/%3.png")
-      .arg(QFileInfo(databaseFilePathName).absolutePath())
-      .arg(uint(quint64(attachmentId) & 0xff), 2, 16, QLatin1Char('0'))
-      .arg(attachmentId);
+      .arg(QFileInfo(databaseFilePathName).absolutePath(), lowByte, QString::number(attachmentId));
 }
 
 QString AttachmentThumbnailFetcher::thumbnailFilePathName() const {
