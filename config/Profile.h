@@ -41,7 +41,7 @@ class Profile : public QObject {
   void toXml(XmlContent* content) const;
 
   // A name is one group of the settings store: it must not be empty, "." or "..", nor hold a path
-  // separator or a control character, so that it never reaches another group.
+  // separator or a control character other than DEL, so that it never reaches another group.
   static bool isSafeProfileName(const QString& name);
   static QString settingsGroup(const QString& profileName);
 

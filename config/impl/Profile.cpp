@@ -28,7 +28,9 @@ bool Profile::isSafeProfileName(const QString& name) {
     return false;
   }
   for (QChar ch : name) {
-    if (ch == QLatin1Char('/') || ch == QLatin1Char('\\') || ch.category() == QChar::Other_Control) {
+    // DEL is a character a typed name may hold; the store escapes it in a group name.
+    const bool isRefusedControl = ch.category() == QChar::Other_Control && ch.unicode() != 0x7F;
+    if (ch == QLatin1Char('/') || ch == QLatin1Char('\\') || isRefusedControl) {
       return false;
     }
   }

@@ -15,9 +15,10 @@ InputValidationResult ProfileNameInputValidator::validate(const QString& text) c
     return lengthResult;
   }
   QStringList messages;
-  // Printable ASCII only: DEL (127) is a control character like those below the blank.
+  // From the blank up to and including DEL (127): the settings store escapes DEL in a group name
+  // and the cache folder's name escapes it as well.
   for (QChar ch : text) {
-    if (ch.unicode() < 32 || ch.unicode() > 126) {
+    if (ch.unicode() < 32 || ch.unicode() > 127) {
       messages.append(Msg::useEnglishLetters());
       break;
     }

@@ -123,7 +123,7 @@ TEST_F(ApplicationConfigTest, HostileProfileNamesNeverReachTheStore) {
   QSignalSpy deleted(&config(), &ApplicationConfig::profileDeleted);
   QSignalSpy renamed(&config(), &ApplicationConfig::profileNameChanged);
   const QStringList hostile{"",        ".",          "..",     "../common_configs", "a/b",
-                            "a\\b",    "tab\tname", "line\n", QString("del") + QChar(127), QString(QChar(0x85))};
+                            "a\\b",    "tab\tname", "line\n", QString(QChar(0x85))};
   for (const QString& name : hostile) {
     LogCapture log;
     EXPECT_EQ(config().getOrCreateProfile(name), nullptr) << name.toStdString();
@@ -138,7 +138,8 @@ TEST_F(ApplicationConfigTest, HostileProfileNamesNeverReachTheStore) {
   EXPECT_EQ(storedKeys(), before);
 
   // Names that merely look unusual are fine and stay inside their own group.
-  for (const QString& name : {QString("a b=c;[x]#%"), QString(" .."), QString::fromUtf8("Büro")}) {
+  const QString del = QString("del") + QChar(127);
+  for (const QString& name : {QString("a b=c;[x]#%"), QString(" .."), QString::fromUtf8("Büro"), del}) {
     Profile* profile = config().getOrCreateProfile(name);
     ASSERT_NE(profile, nullptr) << name.toStdString();
     EXPECT_EQ(stored("profile/" + name + "/isActive"), "true") << name.toStdString();
@@ -149,7 +150,7 @@ TEST_F(ApplicationConfigTest, HostileProfileNamesNeverReachTheStore) {
   reopened.registerProfileConfigSections(ConfigSections({new LoginTestConfig()}));
   QStringList reloaded = names(reopened.profiles());
   reloaded.sort();
-  EXPECT_EQ(reloaded, (QStringList{" ..", QString::fromUtf8("Büro"), "a b=c;[x]#%", "default"}));
+  EXPECT_EQ(reloaded, (QStringList{" ..", QString::fromUtf8("Büro"), "a b=c;[x]#%", "default", del}));
 }
 
 TEST_F(ApplicationConfigTest, RenamingMovesTheStoredGroupAndAnnouncesIt) {
@@ -399,7 +400,12 @@ TEST_F(ApplicationConfigTest, ProfileNameValidator) {
       {QString(33, 'a'), false, "Must be max 32 character(s) long"},
       {"tab\tname", false, englishLetters},
       {QString::fromUtf8("Grüße"), false, englishLetters},
-      {QString("del") + QChar(127), false, englishLetters},
+      // The characters' range runs from the blank up to and including DEL.
+      {QString("us") + QChar(31), false, englishLetters},
+      {QString("~tilde~"), true, ""},
+      {QString("del") + QChar(127), true, ""},
+      {QString(QChar(127)), true, ""},
+      {QString("pad") + QChar(128), false, englishLetters},
       {" lead", false, extraSpaces},
       {"trail ", false, extraSpaces},
       {"dou  ble", false, extraSpaces},

@@ -246,6 +246,31 @@ TEST_F(SettingsStoreTest, TheFileOnTheDiskEqualsChangesWrittenOneByOne) {
   EXPECT_EQ(onDisk(storeFile()), expected);
 }
 
+// DEL may stand in a profile name: the file holds it escaped in the group's name, and another
+// start reads the file as settings instead of setting it aside as damaged.
+TEST_F(SettingsStoreTest, AProfileNameWithDelComesBackFromTheFile) {
+  startedConfig();
+  const QString name = QString("a ~") + QChar(127);
+  Profile* profile = m_config->getOrCreateProfile(name);
+  ASSERT_NE(profile, nullptr);
+  setHost(profile, "del.example.com");
+  ApplicationConfig::writeSettingsToDisk();
+
+  QFile file(storeFile());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  EXPECT_FALSE(bytes.contains('\x7f'));
+  EXPECT_TRUE(bytes.contains("a%20%7E%7F")) << bytes.toStdString();
+
+  QTemporaryDir dir;
+  const QString copy = dir.filePath("copy.ini");
+  ASSERT_TRUE(QFile::copy(storeFile(), copy));
+  SettingsStore reread(copy);
+  EXPECT_EQ(reread.setAsideFilePath(), QString());
+  EXPECT_EQ(reread.settings().value("profile/" + name + "/login/m_host").toString(), "del.example.com");
+  EXPECT_EQ(reread.settings().value("profile/" + name + "/isActive").toString(), "true");
+}
+
 // Nothing changed is lost when the application quits or the configuration ends, though no turn
 // of the event loop woke the writer.
 TEST_F(SettingsStoreTest, WhatIsLeftIsWrittenAtTheEnd) {

@@ -90,14 +90,16 @@ QString itemValue(const QUrlQuery& query, const QString& key) {
 }
 
 // Digits only: no sign, blank or base prefix, and nothing after them, not even a line feed (which
-// "$" lets through and the conversion skips).
+// "$" lets through and the conversion skips). The value bounds the port, not the count of digits:
+// leading zeros are part of a number.
 bool readPort(const QString& text, quint16* port) {
-  static const QRegularExpression digits(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,5}")));
+  static const QRegularExpression digits(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]+")));
   if (!digits.match(text).hasMatch()) {
     return false;
   }
-  const uint value = text.toUInt();
-  if (value > 65535) {
+  bool ok = false;
+  const uint value = text.toUInt(&ok, 10);
+  if (!ok || value > 65535) {
     return false;
   }
   *port = quint16(value);
@@ -105,12 +107,12 @@ bool readPort(const QString& text, quint16* port) {
 }
 
 bool readRoomId(const QString& text, qint64* roomId) {
-  static const QRegularExpression number(QRegularExpression::anchoredPattern(QStringLiteral("-?[0-9]{1,19}")));
+  static const QRegularExpression number(QRegularExpression::anchoredPattern(QStringLiteral("-?[0-9]+")));
   if (!number.match(text).hasMatch()) {
     return false;
   }
   bool ok = false;
-  const qint64 value = text.toLongLong(&ok);
+  const qint64 value = text.toLongLong(&ok, 10);
   if (ok) {
     *roomId = value;
   }

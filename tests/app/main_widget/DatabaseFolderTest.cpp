@@ -90,6 +90,7 @@ TEST_F(DatabaseFolderTest, EscapingKeepsOnlySafeAsciiAndMakesOnePathComponent) {
       {"non-ASCII letter", QStringLiteral("M\u00fcller"), QStringLiteral("M_fc_ller")},
       {"each UTF-16 unit of a surrogate pair", QString::fromUtf8("\xF0\x9F\x98\x80"), QStringLiteral("_d83d__de00_")},
       {"other punctuation", QStringLiteral("a:b*c%"), QStringLiteral("a_3a_b_2a_c_25_")},
+      {"DEL, which a profile name may hold", QStringLiteral("a\x7f"), QStringLiteral("a_7f_")},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CacheFolder::escapeInvalidCharactersInPath(c.input), c.expected) << c.name;
