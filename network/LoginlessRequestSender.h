@@ -28,9 +28,8 @@ class LoginlessRequestSender : public QObject {
   Q_OBJECT
 
  public:
+  // Bounds the whole exchange, redirects included: a server that keeps redirecting ends here.
   static constexpr int RequestTimeoutMillis = 15'000;
-  // Redirects followed in a row; a server that keeps redirecting gets no request.
-  static constexpr int MaxRedirects = 3;
 
   LoginlessRequestSender(const Request& request, const HostPort& serverHostPort, const ProxySettings& proxySettings,
                          QObject* parent = nullptr);
@@ -67,6 +66,5 @@ class LoginlessRequestSender : public QObject {
   ProxySettings m_proxySettings;
   QPointer<network_impl::TcpConnection> m_connection;
   ServerCertificatePinStore* m_pinStore = nullptr;
-  int m_redirects = 0;
   bool m_isFinished = false;
 };

@@ -71,10 +71,6 @@ void LoginlessRequestSender::handle(const HandshakeResponse& response) {
     if (m_connection) m_connection->sendToServer(m_request->toByteArray(false));
     return;
   }
-  if (++m_redirects > MaxRedirects) {
-    finish(nullptr, QStringLiteral("Too many redirects"));
-    return;
-  }
   restartTcpConnection(response.redirectHostPort(), m_proxySettings);
 }
 

@@ -196,7 +196,6 @@ void NetworkImpl::onNetworkStateChanged() {
       m_lastTcpConnectionErrors.clear();
       m_lastServerCertificateRefusal = ServerCertificateRefusal();
       disconnectFromServer();
-      m_redirectsInARow = 0;
       recreateTcpConnectionThread();
       break;
     case NetworkState::Authenticating:
@@ -313,12 +312,7 @@ void NetworkImpl::handle(const HandshakeResponse& response, TcpConnectionThread*
     thread->sendToServer(InitConnectionRequest(Request::nextRequestId(), m_userSessionId));
     return;
   }
-  if (m_redirectsInARow >= MaxRedirectsInARow) {
-    qCritical() << "Too many redirects in a row; the last one was to" << response.redirectHostPort().toString();
-    setState(NetworkState::Offline);
-    return;
-  }
-  ++m_redirectsInARow;
+  // The state's time-out is not restarted: a server that keeps redirecting ends as unreachable.
   qInfo() << "Redirected to" << response.redirectHostPort().toString();
   disconnectFromServer();
   m_redirectHostPort = response.redirectHostPort();

@@ -29,9 +29,6 @@ class NetworkImpl : public Network {
 
  public:
   static constexpr int MaxLastTcpConnectionErrors = 10;
-  // Redirects followed in a row before the server is given up on: a loop of redirects must not
-  // keep the client connecting for ever.
-  static constexpr int MaxRedirectsInARow = 3;
   // A login that the server ends sooner than this is not followed by an immediate new attempt
   // but by the back-off pause, so that a server that drops every session cannot drive a tight
   // loop of logins.
@@ -102,7 +99,6 @@ class NetworkImpl : public Network {
   NetworkStateMachine* m_stateMachine;
   QList<TcpConnectionError> m_lastTcpConnectionErrors;
   HostPort m_redirectHostPort;
-  int m_redirectsInARow = 0;
   ServerInfo m_serverInfo;
   QByteArray m_userSessionId;
   qint64 m_myUserId = -1;

@@ -87,13 +87,18 @@ TEST_F(LoginlessRequestSenderTest, FollowsARedirectAndStillNamesTheConfiguredSer
   EXPECT_EQ(handshake->queldaServerHostPort(), peer.serverAddress());
 }
 
-TEST_F(LoginlessRequestSenderTest, EndlessRedirectsEndWithoutSendingTheRequest) {
+// Redirects are followed as often as they come; the time-out bounds the whole exchange.
+TEST_F(LoginlessRequestSenderTest, EndlessRedirectsAreFollowedUntilTheTimeOut) {
   peer.setRedirect(peer.serverAddress());
   auto sender = start(peer.serverAddress());
+  ASSERT_TRUE(waitUntil([&] { return peer.receivedCount(NetworkMessageType::HandshakeRequest) >= 10; }));
+  EXPECT_EQ(outcome.finishedCount, 0);
+  time.advance(LoginlessRequestSender::RequestTimeoutMillis + 100);
   ASSERT_TRUE(waitForEnd(sender));
+  EXPECT_EQ(outcome.finishedCount, 1);
   EXPECT_FALSE(outcome.hasResponse);
-  EXPECT_EQ(outcome.errorText, QStringLiteral("Too many redirects"));
-  EXPECT_EQ(peer.receivedCount(NetworkMessageType::HandshakeRequest), 1 + LoginlessRequestSender::MaxRedirects);
+  EXPECT_EQ(outcome.errorText, QStringLiteral("Request timeout"));
+  EXPECT_EQ(peer.receivedCount(NetworkMessageType::PingTimesRequest), 0);
 }
 
 TEST_F(LoginlessRequestSenderTest, AServerThatNeverAnswersEndsInTheTimeOut) {

@@ -274,12 +274,20 @@ TEST_F(NetworkImplTest, ARedirectIsFollowedAndTheHandshakeStillNamesTheConfigure
   EXPECT_EQ(network->serverHostPort(), target.serverAddress());
 }
 
-TEST_F(NetworkImplTest, RedirectsAreFollowedAtMostThreeTimesInARow) {
+// A server that keeps redirecting is followed while the attempt lasts; the attempt's 15 s end it
+// as unreachable, and the back-off tries again.
+TEST_F(NetworkImplTest, EndlessRedirectsLastTheAttemptsTimeOutAndAreTriedAgainLater) {
   peer->setRedirect(peer->serverAddress());
   network->login();
-  ASSERT_TRUE(waitUntil([&] { return states.contains(NetworkState::Offline); }));
-  EXPECT_EQ(peer->receivedCount(NetworkMessageType::HandshakeRequest), 1 + NetworkImpl::MaxRedirectsInARow);
+  ASSERT_TRUE(waitUntil([&] { return peer->receivedCount(NetworkMessageType::HandshakeRequest) >= 10; }));
+  EXPECT_EQ(network->networkState(), NetworkState::Connecting);
+  EXPECT_EQ(states, QList<int>{NetworkState::Connecting});
+  advance(15'100);
+  ASSERT_TRUE(waitForState(NetworkState::ServerUnreachable));
   EXPECT_EQ(peer->receivedCount(NetworkMessageType::LoginRequest), 0);
+  advance(1100);
+  ASSERT_TRUE(waitUntil([&] { return attempts() == 2; }));
+  EXPECT_FALSE(states.contains(NetworkState::Offline));
 }
 
 TEST_F(NetworkImplTest, ARedirectTargetsCertificateIsVerifiedForItsOwnAddress) {

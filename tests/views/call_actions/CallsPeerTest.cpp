@@ -578,22 +578,64 @@ TEST_F(CallsPeerTest, AnErrorResponseOrALostLoginFailsTheCall) {
   aliceCalls->endCurrentCall();
 }
 
-TEST_F(CallsPeerTest, AnIncomingCallWhoseRoomNeverArrivesFailsAfterFifteenSeconds) {
+// Bob is a member of a room his client has not yet heard of when alice calls him there: no window
+// can show the call. After 15 s the showing gives up, and the call rings on until the server ends
+// it; the room that comes later shows nothing, and the next call rings as usual.
+TEST_F(CallsPeerTest, AnIncomingCallWhoseRoomHasNotArrivedRingsOnUnseenUntilTheServerEndsIt) {
+  constexpr qint64 kLateRoom = 640;
   ManualUtcClock clock;
-  peer->sendToUser(kBob, IncomingCallEvent(QUuid::createUuid().toRfc4122(), 9999, kAlice));
+  const auto moveTime = [&](int millis) {
+    for (int step = 0; step < millis / 50; ++step) {
+      clock.advance(50);
+      GreenTimerContext::instanceForCurrentThread()->onService();
+    }
+  };
+  RoomEngine* bobRooms = bob->model()->engine()->roomEngine();
+  peer->store().addRoom(kLateRoom, QStringLiteral("Late"), true, {kAlice, kBob});
+  peer->announceDataSyncRequired({kAlice});
+  ASSERT_TRUE(waitUntil(
+      [&] { return !alice->model()->engine()->roomEngine()->findRoomByRoomId(kLateRoom).isNull(); }));
+  ASSERT_TRUE(bobRooms->findRoomByRoomId(kLateRoom).isNull());
+
+  aliceCalls->startOutgoingCall(kLateRoom, kBob);
   ASSERT_TRUE(waitForState(bobCalls, Call::Ringing));
-  QPointer<Call> call = bobCalls->currentCall();
-  EXPECT_EQ(windowIn<call_actions_impl::RingingDialog>(bob.get()), nullptr);
-  for (int step = 0; step < 15000 / 50 + 2; ++step) {
-    clock.advance(50);
-    GreenTimerContext::instanceForCurrentThread()->onService();
-  }
-  ASSERT_TRUE(call);
-  EXPECT_EQ(call->state(), Call::Ended);
-  EXPECT_EQ(call->endReason(), Call::Failed);
-  EXPECT_TRUE(waitUntil([&] { return peer->receivedCount(NetworkMessageType::EndCallRequest) == 1; }));
+  QPointer<Call> aliceCall = aliceCalls->currentCall();
+  QPointer<Call> bobCall = bobCalls->currentCall();
+  QSignalSpy bobEnded(bobCalls, &CallService::callEnded);
+  moveTime(15000 + 200);
+  for (ViewContextStack* client : {alice.get(), bob.get()}) ASSERT_TRUE(roundTrip(*client->network()));
   nextTurns();
-  EXPECT_EQ(bobCalls->currentCall(), nullptr);
+  ASSERT_TRUE(aliceCall);
+  ASSERT_TRUE(bobCall);
+  EXPECT_EQ(aliceCall->state(), Call::Dialing);
+  EXPECT_EQ(bobCall->state(), Call::Ringing);
+  EXPECT_EQ(bobEnded.count(), 0);
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::EndCallRequest), 0);
+  EXPECT_EQ(peer->callCount(), 1);
+  EXPECT_EQ(windowIn<call_actions_impl::RingingDialog>(bob.get()), nullptr);
+
+  // The room arrives once the routine is gone: still nothing to see.
+  peer->announceDataSyncRequired({kBob});
+  ASSERT_TRUE(waitUntil([&] { return !bobRooms->findRoomByRoomId(kLateRoom).isNull(); }));
+  nextTurns();
+  EXPECT_EQ(windowIn<call_actions_impl::RingingDialog>(bob.get()), nullptr);
+  EXPECT_EQ(bobCall->state(), Call::Ringing);
+
+  Call::EndReason aliceReason = Call::None;
+  Call::EndReason bobReason = Call::None;
+  QObject::connect(aliceCall, &Call::stateChanged, [&] { aliceReason = aliceCall->endReason(); });
+  QObject::connect(bobCall, &Call::stateChanged, [&] { bobReason = bobCall->endReason(); });
+  ASSERT_TRUE(peer->endCallUnanswered(aliceCall->callId().toRfc4122()));
+  ASSERT_TRUE(waitForNoCalls());
+  EXPECT_EQ(aliceReason, Call::Unanswered);
+  EXPECT_EQ(bobReason, Call::Unanswered);
+  EXPECT_EQ(bobEnded.count(), 1);
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::EndCallRequest), 0);
+
+  ASSERT_TRUE(aliceCallsBob());
+  EXPECT_TRUE(waitUntil([&] { return windowIn<call_actions_impl::RingingDialog>(bob.get()) != nullptr; }));
+  aliceCalls->endCurrentCall();
+  ASSERT_TRUE(waitForNoCalls());
 }
 
 // The sound plays that happened at each moment (ms after the window opened), with their volume.

@@ -113,7 +113,7 @@ class WebResourceFailureTest : public WebResourceCacheTest, public ::testing::Wi
 TEST_P(WebResourceFailureTest, AFailureIsRememberedAsEmptyBytesAndNeverFetchedAgain) {
   const FailureCase& c = GetParam();
   server.answer(c.path, c.response);
-  // Two hops that loop back: more redirects than allowed.
+  // Two hops that loop back: more redirects than Qt follows.
   server.answer("/loop1", LocalHttpServer::redirect("/loop2"));
   server.answer("/loop2", LocalHttpServer::redirect("/loop1"));
   QObject needy;
@@ -163,6 +163,22 @@ TEST_F(WebResourceCacheTest, ARedirectWithinTheWebIsFollowed) {
   EXPECT_EQ(dataOf(0), QByteArray("NEW"));
   // Stored under the address that was asked for.
   EXPECT_EQ(loaded->at(0).at(0).toUrl(), server.url(QStringLiteral("/old.png")));
+}
+
+// Image hosts and link shorteners redirect more than once: the whole chain is followed, past
+// any count of a few.
+TEST_F(WebResourceCacheTest, AChainOfRedirectsIsFollowedToItsEnd) {
+  constexpr int kHops = 12;
+  for (int hop = 0; hop < kHops; ++hop)
+    server.answer("/hop" + QByteArray::number(hop), LocalHttpServer::redirect("/hop" + QByteArray::number(hop + 1)));
+  const QByteArray last = "/hop" + QByteArray::number(kHops);
+  server.answer(last, LocalHttpServer::ok("END"));
+  QObject needy;
+  cache->fetchWebResource(server.url(QStringLiteral("/hop0")), &needy);
+  ASSERT_TRUE(waitLoaded());
+  EXPECT_EQ(dataOf(0), QByteArray("END"));
+  EXPECT_EQ(server.requestCount(last), 1);
+  EXPECT_EQ(loaded->at(0).at(0).toUrl(), server.url(QStringLiteral("/hop0")));
 }
 
 TEST_F(WebResourceCacheTest, ATransferBeyondTheTimeLimitFails) {

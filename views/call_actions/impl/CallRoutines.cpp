@@ -26,10 +26,7 @@ void OneShotRoutine::startAndDeleteLater() {
     return;
   }
   m_isStarted = true;
-  GreenTimer::singleShot(kLifetimeMillis, this, [this] {
-    onLifetimeOver();
-    deleteLater();
-  });
+  GreenTimer::singleShot(kLifetimeMillis, this, [this] { deleteLater(); });
   run();
 }
 
@@ -63,11 +60,6 @@ void StartIncomingCallRoutine::onEngineEvent(const EngineEvent& event) {
 void StartIncomingCallRoutine::showRingingDialog() {
   RingingDialog::popup(m_viewContext, m_call);
   deleteLater();
-}
-
-void StartIncomingCallRoutine::onLifetimeOver() {
-  // A call nobody can see would ring for ever and refuse every later call.
-  if (m_call && m_call->state() == Call::Ringing) m_call->endCall(Call::Failed);
 }
 
 StartOutgoingCallRoutine::StartOutgoingCallRoutine(qint64 calleeUserId, qint64 roomId, ViewContext* viewContext)

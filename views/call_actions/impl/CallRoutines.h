@@ -20,22 +20,20 @@ class OneShotRoutine : public QObject {
 
  protected:
   virtual void run() = 0;
-  // The lifetime has run out before the routine was done.
-  virtual void onLifetimeOver() {}
 
  private:
   bool m_isStarted = false;
 };
 
 // Shows the ringing window of an incoming call once the call's room is known locally. When the
-// room does not come in time, the call is ended as failed so that the next call can ring.
+// room does not come in time, the routine goes without showing anything: the call itself rings
+// on until the user or the server ends it, as it may be answered on another device meanwhile.
 class StartIncomingCallRoutine : public OneShotRoutine {
  public:
   StartIncomingCallRoutine(Call* call, ViewContext* viewContext);
 
  protected:
   void run() override;
-  void onLifetimeOver() override;
 
  private:
   void onEngineEvent(const EngineEvent& event);

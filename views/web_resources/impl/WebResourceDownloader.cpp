@@ -58,26 +58,13 @@ void WebResourceDownloader::start() {
 void WebResourceDownloader::sendRequest() {
   if (m_finished) return;
   QNetworkRequest request(m_url);
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-  request.setMaximumRedirectsAllowed(MaxRedirects);
   request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
   request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
   request.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
   m_reply = m_manager->get(request);
   connect(m_reply, &QNetworkReply::finished, this, &WebResourceDownloader::onNetworkReplyFinished);
-  connect(m_reply, &QNetworkReply::redirected, this, &WebResourceDownloader::onRedirected);
   connect(m_reply, &QNetworkReply::metaDataChanged, this, &WebResourceDownloader::onMetaDataChanged);
   connect(m_reply, &QNetworkReply::readyRead, this, &WebResourceDownloader::onReadyRead);
-}
-
-void WebResourceDownloader::onRedirected(const QUrl& target) {
-  const bool downgrade = m_url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 &&
-                         target.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) == 0;
-  if (!isWebScheme(target) || downgrade || ++m_redirects > MaxRedirects) {
-    fail("refused redirect");
-    return;
-  }
-  emit m_reply->redirectAllowed();
 }
 
 void WebResourceDownloader::onMetaDataChanged() {

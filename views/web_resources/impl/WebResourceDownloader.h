@@ -1,8 +1,9 @@
 #pragma once
 // One download of one web resource for the objects waiting for it. Message text is outside input
 // that makes every reader's client fetch its addresses, so the download is held to http and https
-// (redirects too, at most five), keeps and sends no cookies, answers no authentication, and ends
-// as a failure beyond a size cap or a transfer time limit.
+// (Qt's own redirect rules keep it there: none to another scheme, none from https down to http,
+// at most 50), keeps and sends no cookies, answers no authentication, and ends as a failure
+// beyond a size cap or a transfer time limit.
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -21,7 +22,6 @@ class WebResourceDownloader : public QObject {
  public:
   static constexpr qint64 MaxBodyBytes = 20 * 1024 * 1024;
   static constexpr int TransferTimeoutMillis = 30'000;
-  static constexpr int MaxRedirects = 5;
 
   WebResourceDownloader(const QUrl& url, QNetworkAccessManager* manager, QObject* parent);
   ~WebResourceDownloader() override;
@@ -47,7 +47,6 @@ class WebResourceDownloader : public QObject {
 
  private:
   void sendRequest();
-  void onRedirected(const QUrl& target);
   void onMetaDataChanged();
   void onReadyRead();
   void fail(const char* reason);
@@ -59,7 +58,6 @@ class WebResourceDownloader : public QObject {
   QList<QObject*> m_resourceNeedies;
   QPointer<QNetworkReply> m_reply;
   QTimer* m_timeout = nullptr;
-  int m_redirects = 0;
   bool m_failed = false;
   bool m_finished = false;
 };
