@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "core/safe_picture/PictureEncoding.h"
+#include "core/safe_picture/ImageUtil.h"
 #include "core/safe_picture/SafePicture.h"
 
 #include <algorithm>
@@ -252,4 +252,4 @@ QImage ImageUtil::setOpacity(const QImage& image, double opacity) {
   return result;
 }
 
-QByteArray ImageUtil::toPngData(const QImage& image) { return PictureEncoding::toPngData(image); }
+QByteArray ImageUtil::toPngData(const QImage& image) { return safe_picture::ImageUtil::toPngData(image); }

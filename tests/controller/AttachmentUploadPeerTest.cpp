@@ -291,9 +291,9 @@ TEST_F(AttachmentUploadPeerTest, APictureAttachedHereGetsItsThumbnail) {
   EXPECT_TRUE(waitUntil([&] { return peer->receivedCount(NetworkMessageType::AttachmentThumbnailRequest) >= 1; }));
 }
 
-// The parser hands the picture of the file to the client's one PNG encoder; a picture the encoder
-// refuses (libpng takes no line a million pixels wide) is logged with that encoder's line and no
-// thumbnail goes to the server, where an empty one would stand for the picture.
+// The parser hands the picture of the file to the client's one PNG encoder, the image helpers'; a
+// picture the encoder refuses (libpng takes no line a million pixels wide) is logged with their
+// line and no thumbnail goes to the server, where an empty one would stand for the picture.
 TEST_F(AttachmentUploadPeerTest, AThumbnailTheEncoderRefusesIsLoggedAndNotSent) {
   const QString path = writeFile(QStringLiteral("photo.png"), QByteArray("read by nobody here"));
   struct Case {
@@ -322,6 +322,12 @@ TEST_F(AttachmentUploadPeerTest, AThumbnailTheEncoderRefusesIsLoggedAndNotSent) 
     EXPECT_EQ(log.messages(QtCriticalMsg).contains(QStringLiteral("QImage::save failed")), !c.sent)
         << log.messages().join('\n').toStdString();
     EXPECT_FALSE(log.contains(QStringLiteral("Cannot encode image as PNG")));
+    for (const LogCapture::Entry& entry : log.entries()) {
+      // The log line names the routine as the image helpers are named.
+      if (entry.message == QStringLiteral("QImage::save failed")) {
+        EXPECT_TRUE(entry.function.contains(QStringLiteral("ImageUtil::toPngData("))) << entry.function.toStdString();
+      }
+    }
     if (c.sent) {
       const auto sent = peer->lastReceivedAs<SetAttachmentThumbnailRequest>(
           NetworkMessageType::SetAttachmentThumbnailRequest);

@@ -1,9 +1,11 @@
-#include "core/safe_picture/PictureEncoding.h"
+#include "core/safe_picture/ImageUtil.h"
 
 #include <QBuffer>
 #include <QDebug>
 
-QByteArray PictureEncoding::toPngData(const QImage& image) {
+namespace safe_picture {
+
+QByteArray ImageUtil::toPngData(const QImage& image) {
   if (image.isNull()) return QByteArray();
   QByteArray data;
   QBuffer buffer(&data);
@@ -14,3 +16,5 @@ QByteArray PictureEncoding::toPngData(const QImage& image) {
   }
   return data;
 }
+
+}  // namespace safe_picture
