@@ -88,8 +88,8 @@ TEST(ShowRoomWidgetSpecTest, AFreshSpecOnlyShowsTheRoom) {
   EXPECT_TRUE(discussion.toString().endsWith(QStringLiteral("m_positionToOpenDiscussionAt=2]")));
 }
 
-// The spec's name shows in the debug text, in the meta-type queued signals carry and in the
-// navigation signal's signature that connections by name and tools read.
+// The show request's class name shows in the debug text, in the meta-type that queued signals
+// carry and in the navigation signal's signature that connections by name and tools read.
 TEST(ShowRoomWidgetSpecTest, ItsNameShowsInTheDebugTextTheMetaTypeAndTheSignal) {
   EXPECT_TRUE(ShowRoomWidgetSpec(7).toString().startsWith(QStringLiteral("ShowRoomWidgetSpec[")));
   EXPECT_STREQ(QMetaType::fromType<ShowRoomWidgetSpec>().name(), "ShowRoomWidgetSpec");

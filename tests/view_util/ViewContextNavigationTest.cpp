@@ -136,7 +136,7 @@ TEST_F(ViewContextNavigationTest, ShowRequestsReachTheRoomLayoutWithTheirSpecs) 
   } cases[] = {
       {"room", [](ViewContext* c) { c->showRoom(kTeamRoom); }, ShowRoomWidgetSpec(kTeamRoom)},
       // Passed on as it is, unchecked: a nudge from a room not synchronised yet still shakes.
-      {"spec as given", [&](ViewContext* c) { c->showRoomWidget(shaking); }, shaking},
+      {"request as given", [&](ViewContext* c) { c->showRoomWidget(shaking); }, shaking},
       {"message", [&](ViewContext* c) { c->showTextMessageInRoom(sideMessage); }, scrolledTo(kSideRoom, sideMessage)},
       {"comment", [&](ViewContext* c) { c->showTextMessageInRoom(comment); }, scrolledTo(kTeamRoom, comment)},
       {"fixed margin", [&](ViewContext* c) { c->showTextMessageInRoomWithVerticalMargin(teamMessage, 40, true); },

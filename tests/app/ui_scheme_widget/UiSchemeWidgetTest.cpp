@@ -51,7 +51,7 @@ void storeUi(const std::function<void(MainWidgetUiConfig&)>& change) {
   config.saveTo(testProfile());
 }
 
-// The bare spec of a room and one that names a message to scroll to with all flags.
+// The bare show request of a room and one that names a message to scroll to with all flags.
 ShowRoomWidgetSpec fullSpec(qint64 roomId) {
   ShowRoomWidgetSpec spec(roomId);
   spec.m_textMessageIdToScrollTo = 9001;
@@ -131,7 +131,7 @@ TEST_F(UiSchemeWidgetTest, EachTypeAnswersItsTypeAndTheContextFallsBackToSingleW
     ASSERT_EQ(room->shownFor.size(), 1);
     EXPECT_EQ(room->shownFor.first(), ShowRoomWidgetSpec(kTeamRoom));
 
-    // The whole spec reaches the room widget after it is shown.
+    // The whole show request reaches the room widget after it is shown.
     emit stack->viewContext->showRoomWidgetRequested(fullSpec(kTeamRoom));
     EXPECT_EQ(shownRoom(kTeamRoom), room) << "the shown room keeps its widget";
     ASSERT_EQ(room->shownFor.size(), 2);

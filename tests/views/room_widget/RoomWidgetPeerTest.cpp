@@ -573,9 +573,9 @@ TEST_F(RoomWidgetPeerTest, AfterShowOpensScrollsOrEditsAsTheSpecAsks) {
   nextTurns();
   EXPECT_EQ(currentParent(), -1);
   auto* roomEditor = carousel()->roomMessenger()->findChild<TextMessageEditorViewImpl*>();
-  EXPECT_EQ(roomEditor->editingTextMessageId(), -1) << "an attachment spec never starts editing";
+  EXPECT_EQ(roomEditor->editingTextMessageId(), -1) << "a request for an attachment never starts editing";
 
-  // Editing is for one's own messages: alice writes one and the spec asks to edit it.
+  // Editing is for one's own messages: alice writes one and the request asks to edit it.
   const TextMessage own = peer->postTextMessage(kAlice, kTeamRoom, QStringLiteral("mine"));
   ASSERT_TRUE(waitFor([&] { return !stack->engine()->textMessageEngine()->findTextMessageByTextMessageId(own.textMessageId()).isNull(); }));
   ShowRoomWidgetSpec edit(kTeamRoom);
