@@ -67,5 +67,6 @@ class ImageUtil {
   // Corners rounded by the radius in pixels, clamped to half the shorter side.
   static QImage roundedImage(const QImage& image, double radius);
   static QImage setOpacity(const QImage& image, double opacity);
+  // safe_picture::ImageUtil::toPngData, the one PNG encoder, which the controller uses beneath the look.
   static QByteArray toPngData(const QImage& image);
 };

@@ -18,7 +18,7 @@
 
 #include "model_types/AttachmentDownloadTask.h"
 #include "view_util/OpenDiscussionPosition.h"
-#include "view_util/ShowRoomWidgetTarget.h"
+#include "view_util/ShowRoomWidgetSpec.h"
 #include "view_util/UiSchemeType.h"
 
 class AppContext;
@@ -53,7 +53,7 @@ class ViewContext : public QObject {
   MenuMaker* menuMaker() const { return m_menuMaker; }
 
   // --- Navigation: each looks its entities up first; a missing one is logged, nothing emitted ---
-  void showRoomWidget(const ShowRoomWidgetTarget& target) const;
+  void showRoomWidget(const ShowRoomWidgetSpec& spec) const;
   void showRoom(qint64 roomId) const;
   void showTextMessageInRoom(qint64 textMessageId) const;
   void showTextMessageInRoomWithVerticalMargin(qint64 textMessageId, int verticalMargin, bool isFixed) const;
@@ -102,7 +102,7 @@ class ViewContext : public QObject {
 
  signals:
   void showFirstUnreadTextMessageInRoomRequested(qint64 roomId) const;
-  void showRoomWidgetRequested(const ShowRoomWidgetTarget& target) const;
+  void showRoomWidgetRequested(const ShowRoomWidgetSpec& spec) const;
   void showLoginDialogRequested() const;
   void openAttachmentFileRequested(const AttachmentDownloadTask& task) const;
   // Receivers must be connected directly: the answer is read when the emission returns.
@@ -119,7 +119,7 @@ class ViewContext : public QObject {
   // Shows the message's room scrolled to the message, with what adjust() adds; nothing, logged,
   // when the message is not stored.
   template <typename Adjust>
-  void showTextMessageTarget(qint64 textMessageId, Adjust adjust) const;
+  void showTextMessageSpec(qint64 textMessageId, Adjust adjust) const;
 
   Profile* m_profile;
   Model* m_model;

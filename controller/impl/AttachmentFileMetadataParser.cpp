@@ -2,6 +2,7 @@
 
 #include "controller/MediaFileMetadataParser.h"
 #include "controller/impl/ThumbnailMaker.h"
+#include "core/safe_picture/ImageUtil.h"
 #include "engine/Engine.h"
 #include "engine/EngineEvents.h"
 #include "model_types/ThumbnailPictureSize.h"
@@ -34,7 +35,8 @@ void AttachmentFileMetadataParser::onMetadataReady(const MediaFileMetadata& meta
   QImage thumbnail = metadata.m_image;
   // A receiver sizes the thumbnail as it sizes this picture, whatever its own screen.
   thumbnail.setText(ThumbnailPictureSize::textKey(), ThumbnailPictureSize::toText(metadata.m_pictureSize));
-  const QByteArray pngData = ImageUtil::toPngData(thumbnail);
+  const QByteArray pngData = safe_picture::ImageUtil::toPngData(thumbnail);
+  // The failure is logged by the encoder; an empty thumbnail on the server would stand for the picture.
   if (pngData.isEmpty())
     return;
   m_network->sendToServer(SetAttachmentThumbnailRequest(Request::nextRequestId(), m_attachmentId, pngData));

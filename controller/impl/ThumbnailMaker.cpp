@@ -1,8 +1,5 @@
 #include "controller/impl/ThumbnailMaker.h"
 
-#include <QBuffer>
-#include <QDebug>
-
 #include <cmath>
 
 #include "core/safe_picture/PictureCut.h"
@@ -27,19 +24,6 @@ QImage ThumbnailMaker::fromImage(const QImage& image, const DpiInfo& dpiInfo) {
   QImage thumbnail = PictureCut::scaledMiddle(image, scaledPixels, QSize(maxSidePixels, maxSidePixels));
   thumbnail.setDevicePixelRatio(ratio);
   return thumbnail;
-}
-
-QByteArray ImageUtil::toPngData(const QImage& image) {
-  if (image.isNull())
-    return QByteArray();
-  QByteArray data;
-  QBuffer buffer(&data);
-  buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, "PNG")) {
-    qCritical() << "Cannot encode image as PNG:" << image.size();
-    return QByteArray();
-  }
-  return data;
 }
 
 }  // namespace controller_impl

@@ -1,6 +1,5 @@
 #pragma once
-// The small image helpers behind attachment thumbnails.
-#include <QByteArray>
+// The thumbnail of a picture attached by this client, as it is uploaded.
 #include <QImage>
 
 namespace controller_impl {
@@ -32,12 +31,6 @@ class ThumbnailMaker {
   // within 400 by 400 units when larger, up to cover 100 by 100 when smaller, then cut around its
   // centre to at most 400 by 400, at the pixel ratio of the DPI.
   static QImage fromImage(const QImage& image, const DpiInfo& dpiInfo);
-};
-
-class ImageUtil {
- public:
-  // Empty for a null image.
-  static QByteArray toPngData(const QImage& image);
 };
 
 }  // namespace controller_impl

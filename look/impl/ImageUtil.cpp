@@ -1,6 +1,5 @@
 #include "look/ImageUtil.h"
 
-#include <QBuffer>
 #include <QDebug>
 #include <QFont>
 #include <QFontMetricsF>
@@ -8,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "core/safe_picture/ImageUtil.h"
 #include "core/safe_picture/SafePicture.h"
 
 #include <algorithm>
@@ -252,14 +252,4 @@ QImage ImageUtil::setOpacity(const QImage& image, double opacity) {
   return result;
 }
 
-QByteArray ImageUtil::toPngData(const QImage& image) {
-  if (image.isNull()) return QByteArray();
-  QByteArray data;
-  QBuffer buffer(&data);
-  buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, "png")) {
-    qCritical() << "QImage::save failed";
-    return QByteArray();
-  }
-  return data;
-}
+QByteArray ImageUtil::toPngData(const QImage& image) { return safe_picture::ImageUtil::toPngData(image); }

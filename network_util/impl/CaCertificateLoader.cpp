@@ -1,5 +1,6 @@
 #include "network_util/CaCertificateLoader.h"
 
+#include "core/misc/FileUtil.h"
 #include "network_util/OpenSslUtil.h"
 #include "network_util/impl/CaCertificatesLoadedSignal.h"
 #include "network_util/impl/OrderedSet.h"
@@ -123,7 +124,7 @@ QList<QSslCertificate> CaCertificateLoader::createCaCertificatesFromSystemBundle
 QList<QSslCertificate> CaCertificateLoader::createCaCertificatesFromBundleFile(
     const QString& path) {
   QByteArray bytes;
-  if (!network_util_impl::readWholeFile(path, &bytes)) {
+  if (!FileUtil::readAll(path, &bytes)) {
     qWarning() << "Cannot read file:" << path;
     return {};
   }

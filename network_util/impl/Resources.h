@@ -21,7 +21,4 @@ class Resources {
   QByteArray m_caCertificatesBundle;
 };
 
-// Reads a whole file or resource; logs and returns false when it cannot.
-bool readWholeFile(const QString& path, QByteArray* content);
-
 }  // namespace network_util_impl

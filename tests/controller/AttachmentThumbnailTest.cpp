@@ -11,6 +11,7 @@
 #include "controller/impl/AttachmentUploader.h"
 #include "controller/MediaFileMetadataParser.h"
 #include "controller/impl/ThumbnailMaker.h"
+#include "core/safe_picture/ImageUtil.h"
 #include "support/HeapUsage.h"
 
 using namespace controller_impl;
@@ -80,11 +81,11 @@ TEST(ThumbnailMakerTest, PixelRatiosOfPictureAndScreenAreHonoured) {
 
 TEST(ThumbnailMakerTest, PngDataDecodesToTheSameImage) {
   const QImage thumbnail = ThumbnailMaker::fromImage(picture(300, 200), DpiInfo());
-  const QByteArray png = ImageUtil::toPngData(thumbnail);
+  const QByteArray png = safe_picture::ImageUtil::toPngData(thumbnail);
   ASSERT_TRUE(png.startsWith("\x89PNG"));
   EXPECT_EQ(QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32),
             thumbnail.convertToFormat(QImage::Format_RGB32));
-  EXPECT_TRUE(ImageUtil::toPngData(QImage()).isEmpty());
+  EXPECT_TRUE(safe_picture::ImageUtil::toPngData(QImage()).isEmpty());
 }
 
 TEST(MediaFileMetadataParserTest, AnImageFileGivesItsPictureAndOtherFilesNone) {

@@ -15,6 +15,8 @@
 #include <optional>
 
 #include "ControllerFixture.h"
+#include "controller/MediaFileMetadataParser.h"
+#include "controller/impl/AttachmentFileMetadataParser.h"
 #include "controller/impl/AttachmentUploader.h"
 #include "controller/impl/AttachmentUploaderPool.h"
 #include "engine/AttachmentEngine.h"
@@ -33,6 +35,7 @@
 #include "protocol/CreateAttachmentResponse.h"
 #include "protocol/PingTimesRequest.h"
 #include "protocol/Request.h"
+#include "protocol/SetAttachmentThumbnailRequest.h"
 #include "model_types/AttachmentProperties.h"
 #include "model_types/AttachmentUploadTaskState.h"
 #include "support/LogCapture.h"
@@ -286,6 +289,53 @@ TEST_F(AttachmentUploadPeerTest, APictureAttachedHereGetsItsThumbnail) {
   // The attachment gained its thumbnail flag through the server's event, and the client asked for it.
   EXPECT_TRUE(waitUntil([&] { return attachments()->findAttachmentByAttachmentId(attachment.attachmentId()).properties().hasThumbnail(); }));
   EXPECT_TRUE(waitUntil([&] { return peer->receivedCount(NetworkMessageType::AttachmentThumbnailRequest) >= 1; }));
+}
+
+// The parser hands the picture of the file to the client's one PNG encoder, the image helpers'; a
+// picture the encoder refuses (libpng takes no line a million pixels wide) is logged with their
+// line and no thumbnail goes to the server, where an empty one would stand for the picture.
+TEST_F(AttachmentUploadPeerTest, AThumbnailTheEncoderRefusesIsLoggedAndNotSent) {
+  const QString path = writeFile(QStringLiteral("photo.png"), QByteArray("read by nobody here"));
+  struct Case {
+    const char* name;
+    QSize size;
+    bool sent;
+  };
+  const Case cases[] = {{"a thumbnail", {300, 200}, true}, {"wider than PNG allows", {1'000'001, 1}, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MediaFileMetadata metadata;
+    metadata.m_image = QImage(c.size, QImage::Format_RGB32);
+    metadata.m_image.fill(Qt::darkCyan);
+    metadata.m_pictureSize = c.size;
+    const int sentBefore = peer->receivedCount(NetworkMessageType::SetAttachmentThumbnailRequest);
+    LogCapture log;
+    controller_impl::AttachmentFileMetadataParser parser(path, 4242, client->network.get(), client->engine(),
+                                                         nullptr);
+    parser.onMetadataReady(metadata);
+    // Whatever the parser sent has reached the peer by the time the answer to a later question is back.
+    RequestWatcher* probe = client->network->sendWatchedRequest(PingTimesRequest(Request::nextRequestId(), 1));
+    QSignalSpy answered(probe, &RequestWatcher::response);
+    ASSERT_TRUE(answered.wait(10'000));
+
+    EXPECT_EQ(peer->receivedCount(NetworkMessageType::SetAttachmentThumbnailRequest) - sentBefore, c.sent ? 1 : 0);
+    EXPECT_EQ(log.messages(QtCriticalMsg).contains(QStringLiteral("QImage::save failed")), !c.sent)
+        << log.messages().join('\n').toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("Cannot encode image as PNG")));
+    for (const LogCapture::Entry& entry : log.entries()) {
+      // The log line names the routine as the image helpers are named.
+      if (entry.message == QStringLiteral("QImage::save failed")) {
+        EXPECT_TRUE(entry.function.contains(QStringLiteral("ImageUtil::toPngData("))) << entry.function.toStdString();
+      }
+    }
+    if (c.sent) {
+      const auto sent = peer->lastReceivedAs<SetAttachmentThumbnailRequest>(
+          NetworkMessageType::SetAttachmentThumbnailRequest);
+      ASSERT_TRUE(sent);
+      EXPECT_EQ(sent->attachmentId(), 4242);
+      EXPECT_EQ(QImage::fromData(sent->thumbnailImageData(), "PNG").size(), c.size);
+    }
+  }
 }
 
 TEST_F(AttachmentUploadPeerTest, ALateFileInfoAnswerDoesNotSendChunksInFlightASecondTime) {

@@ -304,6 +304,13 @@ TEST(ImageUtilTest, PngData) {
   const QByteArray png = ImageUtil::toPngData(image);
   EXPECT_TRUE(png.startsWith("\x89PNG"));
   EXPECT_EQ(QImage::fromData(png, "png").convertToFormat(QImage::Format_ARGB32), image);
+
+  // libpng takes no line a million pixels wide.
+  QImage tooWide(1'000'001, 1, QImage::Format_RGB32);
+  tooWide.fill(Qt::white);
+  LogCapture log;
+  EXPECT_TRUE(ImageUtil::toPngData(tooWide).isEmpty());
+  EXPECT_TRUE(log.messages(QtCriticalMsg).contains(QStringLiteral("QImage::save failed")));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "support/ChildOnlyCases.h"
 #include "support/LogCapture.h"
 #include "support/LogLineThread.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,15 @@ TEST_F(CaCertificateLoaderTest, BundleFiles) {
     LogCapture log;
     EXPECT_TRUE(CaCertificateLoader::createCaCertificatesFromBundleFile(missing).isEmpty());
     EXPECT_TRUE(log.contains(QtWarningMsg, "Cannot read file: \"" + missing + "\""));
+  }
+  {
+    // A folder exists but does not open as a file: the client's whole-file reader says so in its
+    // own words, and the loader adds its warning.
+    const QString folder = m_dir.path();
+    LogCapture log;
+    EXPECT_TRUE(CaCertificateLoader::createCaCertificatesFromBundleFile(folder).isEmpty());
+    EXPECT_EQ(log.messages(QtCriticalMsg), QStringList{"Cannot open file: \"" + folder + "\" ."});
+    EXPECT_EQ(log.messages(QtWarningMsg), QStringList{"Cannot read file: \"" + folder + "\""});
   }
 }
 

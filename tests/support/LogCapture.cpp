@@ -23,7 +23,8 @@ LogCapture::~LogCapture() {
 void LogCapture::handler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   QMutexLocker lock(&g_mutex);
   if (g_current) {
-    g_current->m_entries.append({type, QString::fromUtf8(context.category ? context.category : ""), message});
+    g_current->m_entries.append({type, QString::fromUtf8(context.category ? context.category : ""), message,
+                                 QString::fromUtf8(context.function ? context.function : "")});
   }
 }
 

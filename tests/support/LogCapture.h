@@ -11,6 +11,8 @@ class LogCapture {
     QtMsgType type;
     QString category;
     QString message;
+    // The signature of the function that logged, as the compiler names it.
+    QString function;
   };
 
   LogCapture();

@@ -5,12 +5,14 @@
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QMainWindow>
+#include <QMetaMethod>
+#include <QMetaType>
 #include <QSignalSpy>
 
 #include "support/LogCapture.h"
 #include "view_util/AppContext.h"
 #include "view_util/GlobalActions.h"
-#include "view_util/ShowRoomWidgetTarget.h"
+#include "view_util/ShowRoomWidgetSpec.h"
 #include "view_util/UiSchemeType.h"
 #include "view_util/ViewContext.h"
 
@@ -73,17 +75,32 @@ TEST(AppContextTest, RelaysTheApplicationWideRequestsAndHoldsTheGlobalActionsFro
   EXPECT_EQ(loginsActedOn, QStringList{QStringLiteral("home")});
 }
 
-TEST(ShowRoomWidgetTargetTest, AFreshTargetOnlyShowsTheRoom) {
-  EXPECT_EQ(ShowRoomWidgetTarget(5).toString(),
-            QStringLiteral("ShowRoomWidgetTarget[m_roomId=5, m_textMessageIdToScrollTo=-1, m_attachmentIdToScrollTo=-1, "
+TEST(ShowRoomWidgetSpecTest, AFreshSpecOnlyShowsTheRoom) {
+  EXPECT_EQ(ShowRoomWidgetSpec(5).toString(),
+            QStringLiteral("ShowRoomWidgetSpec[m_roomId=5, m_textMessageIdToScrollTo=-1, m_attachmentIdToScrollTo=-1, "
                            "m_textMessageToScrollToVerticalMargin=-2147483648, m_textMessageTextPosition=-1, "
                            "m_isTextMessageEditRequired=false, m_isWindowShakeRequired=false, "
                            "m_isTextMessageToScrollToVerticalMarginFixed=false, "
                            "m_isOpenDiscussionIfPossibleRequired=false, m_positionToOpenDiscussionAt=0]"));
-  ShowRoomWidgetTarget discussion(5);
+  ShowRoomWidgetSpec discussion(5);
   discussion.m_positionToOpenDiscussionAt = OpenDiscussionPosition::Bottom;
-  EXPECT_NE(discussion, ShowRoomWidgetTarget(5));
+  EXPECT_NE(discussion, ShowRoomWidgetSpec(5));
   EXPECT_TRUE(discussion.toString().endsWith(QStringLiteral("m_positionToOpenDiscussionAt=2]")));
+}
+
+// The show request's class name shows in the debug text, in the meta-type that queued signals
+// carry and in the navigation signal's signature that connections by name and tools read.
+TEST(ShowRoomWidgetSpecTest, ItsNameShowsInTheDebugTextTheMetaTypeAndTheSignal) {
+  EXPECT_TRUE(ShowRoomWidgetSpec(7).toString().startsWith(QStringLiteral("ShowRoomWidgetSpec[")));
+  EXPECT_STREQ(QMetaType::fromType<ShowRoomWidgetSpec>().name(), "ShowRoomWidgetSpec");
+
+  const QMetaObject& meta = ViewContext::staticMetaObject;
+  const int index = meta.indexOfSignal("showRoomWidgetRequested(ShowRoomWidgetSpec)");
+  ASSERT_NE(index, -1);
+  const QMetaMethod signal = meta.method(index);
+  ASSERT_EQ(signal.parameterCount(), 1);
+  EXPECT_EQ(QString::fromLatin1(signal.parameterNames().at(0)), QStringLiteral("spec"));
+  EXPECT_EQ(QString::fromLatin1(signal.parameterTypes().at(0)), QStringLiteral("ShowRoomWidgetSpec"));
 }
 
 TEST(UiSchemeTypeTest, NamesNumbersAndUnexpectedValues) {

@@ -1,5 +1,5 @@
 // The view context over a whole profile stack logged in to the protocol peer: navigation requests
-// reach their signals with the ShowRoomWidgetTarget the room layout needs, requests about entities the local data
+// reach their signals with the ShowRoomWidgetSpec the room layout needs, requests about entities the local data
 // lacks are logged with the engine's texts and emit nothing, the unread shortcuts pick their room,
 // the room layout's answers come back through out-pointers, pop-ups find their host, and the
 // teardown deletes the controller, the model and the network in that order while requests wait.
@@ -21,7 +21,7 @@
 #include "protocol/DeleteRoomRequest.h"
 #include "protocol/NetworkMessageType.h"
 #include "support/LogCapture.h"
-#include "view_util/ShowRoomWidgetTarget.h"
+#include "view_util/ShowRoomWidgetSpec.h"
 #include "view_util/UiSchemeType.h"
 #include "widgets/mmenu/MMenu.h"
 #include "widgets/mscroll_area/MScrollArea.h"
@@ -36,7 +36,7 @@ class SignalLog {
  public:
   explicit SignalLog(const ViewContext* viewContext) {
     QObject::connect(viewContext, &ViewContext::showRoomWidgetRequested, viewContext,
-                     [this](const ShowRoomWidgetTarget& target) { entries.append(shown(target)); });
+                     [this](const ShowRoomWidgetSpec& spec) { entries.append(shown(spec)); });
     QObject::connect(viewContext, &ViewContext::showFirstUnreadTextMessageInRoomRequested, viewContext,
                      [this](qint64 roomId) { entries.append(firstUnread(roomId)); });
     QObject::connect(viewContext, &ViewContext::replyToTextMessageRequested, viewContext,
@@ -52,7 +52,7 @@ class SignalLog {
     });
   }
 
-  static QString shown(const ShowRoomWidgetTarget& target) { return QStringLiteral("show ") + target.toString(); }
+  static QString shown(const ShowRoomWidgetSpec& spec) { return QStringLiteral("show ") + spec.toString(); }
   static QString firstUnread(qint64 roomId) { return QStringLiteral("first unread %1").arg(roomId); }
 
   QStringList entries;
@@ -92,10 +92,10 @@ class ViewContextNavigationTest : public ::testing::Test {
 
   ViewContext* viewContext() const { return stack->viewContext; }
 
-  static ShowRoomWidgetTarget scrolledTo(qint64 roomId, qint64 textMessageId) {
-    ShowRoomWidgetTarget target(roomId);
-    target.m_textMessageIdToScrollTo = textMessageId;
-    return target;
+  static ShowRoomWidgetSpec scrolledTo(qint64 roomId, qint64 textMessageId) {
+    ShowRoomWidgetSpec spec(roomId);
+    spec.m_textMessageIdToScrollTo = textMessageId;
+    return spec;
   }
 
   PeerAuthorityTrust authorityTrust{PeerCertificates::forTestRun().authorityCertificate()};
@@ -109,34 +109,34 @@ class ViewContextNavigationTest : public ::testing::Test {
   qint64 sideAttachment = 0;
 };
 
-TEST_F(ViewContextNavigationTest, ShowRequestsReachTheRoomLayoutWithTheirTargets) {
-  ShowRoomWidgetTarget shaking(kSideRoom);
+TEST_F(ViewContextNavigationTest, ShowRequestsReachTheRoomLayoutWithTheirSpecs) {
+  ShowRoomWidgetSpec shaking(kSideRoom);
   shaking.m_isWindowShakeRequired = true;
-  ShowRoomWidgetTarget withMargin = scrolledTo(kTeamRoom, teamMessage);
+  ShowRoomWidgetSpec withMargin = scrolledTo(kTeamRoom, teamMessage);
   withMargin.m_textMessageToScrollToVerticalMargin = 40;
   withMargin.m_isTextMessageToScrollToVerticalMarginFixed = true;
-  ShowRoomWidgetTarget withMinimumMargin = scrolledTo(kTeamRoom, teamMessage);
+  ShowRoomWidgetSpec withMinimumMargin = scrolledTo(kTeamRoom, teamMessage);
   withMinimumMargin.m_textMessageToScrollToVerticalMargin = 0;
-  ShowRoomWidgetTarget atTextPosition = scrolledTo(kSideRoom, sideMessage);
+  ShowRoomWidgetSpec atTextPosition = scrolledTo(kSideRoom, sideMessage);
   atTextPosition.m_textMessageTextPosition = 12;
-  ShowRoomWidgetTarget atAttachment = scrolledTo(kTeamRoom, teamMessage);
+  ShowRoomWidgetSpec atAttachment = scrolledTo(kTeamRoom, teamMessage);
   atAttachment.m_attachmentIdToScrollTo = teamAttachment;
-  ShowRoomWidgetTarget editing = scrolledTo(kTeamRoom, teamMessage);
+  ShowRoomWidgetSpec editing = scrolledTo(kTeamRoom, teamMessage);
   editing.m_isTextMessageEditRequired = true;
-  ShowRoomWidgetTarget discussionAtTop = scrolledTo(kTeamRoom, teamMessage);
+  ShowRoomWidgetSpec discussionAtTop = scrolledTo(kTeamRoom, teamMessage);
   discussionAtTop.m_isOpenDiscussionIfPossibleRequired = true;
   discussionAtTop.m_positionToOpenDiscussionAt = OpenDiscussionPosition::Top;
-  ShowRoomWidgetTarget discussionAtBottom = discussionAtTop;
+  ShowRoomWidgetSpec discussionAtBottom = discussionAtTop;
   discussionAtBottom.m_positionToOpenDiscussionAt = OpenDiscussionPosition::Bottom;
 
   const struct {
     const char* name;
     std::function<void(ViewContext*)> request;
-    ShowRoomWidgetTarget expected;
+    ShowRoomWidgetSpec expected;
   } cases[] = {
-      {"room", [](ViewContext* c) { c->showRoom(kTeamRoom); }, ShowRoomWidgetTarget(kTeamRoom)},
+      {"room", [](ViewContext* c) { c->showRoom(kTeamRoom); }, ShowRoomWidgetSpec(kTeamRoom)},
       // Passed on as it is, unchecked: a nudge from a room not synchronised yet still shakes.
-      {"target as given", [&](ViewContext* c) { c->showRoomWidget(shaking); }, shaking},
+      {"request as given", [&](ViewContext* c) { c->showRoomWidget(shaking); }, shaking},
       {"message", [&](ViewContext* c) { c->showTextMessageInRoom(sideMessage); }, scrolledTo(kSideRoom, sideMessage)},
       {"comment", [&](ViewContext* c) { c->showTextMessageInRoom(comment); }, scrolledTo(kTeamRoom, comment)},
       {"fixed margin", [&](ViewContext* c) { c->showTextMessageInRoomWithVerticalMargin(teamMessage, 40, true); },
@@ -210,12 +210,12 @@ TEST_F(ViewContextNavigationTest, UnreadShortcutsShowTheFirstRoomWithUnreadMessa
   ASSERT_TRUE(waitUntil([&] { return unread.unreadTextMessagesByRoomCount(kSideRoom) == 2; }));
   viewContext()->showFirstUnreadTextMessages();
   EXPECT_EQ(log->entries,
-            (QStringList{SignalLog::shown(ShowRoomWidgetTarget(kTeamRoom)), SignalLog::firstUnread(kTeamRoom)}));
+            (QStringList{SignalLog::shown(ShowRoomWidgetSpec(kTeamRoom)), SignalLog::firstUnread(kTeamRoom)}));
 
   log->entries.clear();
   viewContext()->showFirstUnreadTextMessagesInRoom(kSideRoom);
   EXPECT_EQ(log->entries,
-            (QStringList{SignalLog::shown(ShowRoomWidgetTarget(kSideRoom)), SignalLog::firstUnread(kSideRoom)}));
+            (QStringList{SignalLog::shown(ShowRoomWidgetSpec(kSideRoom)), SignalLog::firstUnread(kSideRoom)}));
 
   // Once the other device has read everything, both do nothing.
   log->entries.clear();

@@ -24,7 +24,7 @@ namespace view_util_impl {
 // The navigation signals carry these by value, also through queued connections.
 void registerNavigationMetaTypes() {
   static const bool registered = [] {
-    qRegisterMetaType<ShowRoomWidgetTarget>();
+    qRegisterMetaType<ShowRoomWidgetSpec>();
     qRegisterMetaType<AttachmentDownloadTask>();
     return true;
   }();
@@ -71,14 +71,14 @@ void ViewContext::init(CoreActions* coreActions, MenuMaker* menuMaker) {
 
 // --- Navigation ---
 
-void ViewContext::showRoomWidget(const ShowRoomWidgetTarget& target) const { emit showRoomWidgetRequested(target); }
+void ViewContext::showRoomWidget(const ShowRoomWidgetSpec& spec) const { emit showRoomWidgetRequested(spec); }
 
 void ViewContext::showRoom(qint64 roomId) const {
   if (m_model->engine()->roomEngine()->findRoomByRoomId(roomId).isNull()) {
     qCritical().noquote() << EngineError::msgRoomNotFoundByRoomId(roomId);
     return;
   }
-  emit showRoomWidgetRequested(ShowRoomWidgetTarget(roomId));
+  emit showRoomWidgetRequested(ShowRoomWidgetSpec(roomId));
 }
 
 TextMessage ViewContext::findTextMessageOrLog(qint64 textMessageId) const {
@@ -89,31 +89,31 @@ TextMessage ViewContext::findTextMessageOrLog(qint64 textMessageId) const {
 }
 
 template <typename Adjust>
-void ViewContext::showTextMessageTarget(qint64 textMessageId, Adjust adjust) const {
+void ViewContext::showTextMessageSpec(qint64 textMessageId, Adjust adjust) const {
   const TextMessage textMessage = findTextMessageOrLog(textMessageId);
   if (textMessage.isNull())
     return;
-  ShowRoomWidgetTarget target(textMessage.roomId());
-  target.m_textMessageIdToScrollTo = textMessage.textMessageId();
-  adjust(&target);
-  emit showRoomWidgetRequested(target);
+  ShowRoomWidgetSpec spec(textMessage.roomId());
+  spec.m_textMessageIdToScrollTo = textMessage.textMessageId();
+  adjust(&spec);
+  emit showRoomWidgetRequested(spec);
 }
 
 void ViewContext::showTextMessageInRoom(qint64 textMessageId) const {
-  showTextMessageTarget(textMessageId, [](ShowRoomWidgetTarget*) {});
+  showTextMessageSpec(textMessageId, [](ShowRoomWidgetSpec*) {});
 }
 
 void ViewContext::showTextMessageInRoomWithVerticalMargin(qint64 textMessageId, int verticalMargin,
                                                           bool isFixed) const {
-  showTextMessageTarget(textMessageId, [&](ShowRoomWidgetTarget* target) {
-    target->m_textMessageToScrollToVerticalMargin = verticalMargin;
-    target->m_isTextMessageToScrollToVerticalMarginFixed = isFixed;
+  showTextMessageSpec(textMessageId, [&](ShowRoomWidgetSpec* spec) {
+    spec->m_textMessageToScrollToVerticalMargin = verticalMargin;
+    spec->m_isTextMessageToScrollToVerticalMarginFixed = isFixed;
   });
 }
 
 void ViewContext::showTextMessageInRoomWithTextPosition(qint64 textMessageId, int textPosition) const {
-  showTextMessageTarget(textMessageId,
-                      [&](ShowRoomWidgetTarget* target) { target->m_textMessageTextPosition = textPosition; });
+  showTextMessageSpec(textMessageId,
+                      [&](ShowRoomWidgetSpec* spec) { spec->m_textMessageTextPosition = textPosition; });
 }
 
 void ViewContext::showAttachmentInRoom(qint64 textMessageId, qint64 attachmentId) const {
@@ -130,14 +130,14 @@ void ViewContext::showAttachmentInRoom(qint64 textMessageId, qint64 attachmentId
                 << " in TextMessage with m_textMessageId=" << textMessage.textMessageId();
     return;
   }
-  ShowRoomWidgetTarget target(textMessage.roomId());
-  target.m_textMessageIdToScrollTo = textMessage.textMessageId();
-  target.m_attachmentIdToScrollTo = attachment.attachmentId();
-  emit showRoomWidgetRequested(target);
+  ShowRoomWidgetSpec spec(textMessage.roomId());
+  spec.m_textMessageIdToScrollTo = textMessage.textMessageId();
+  spec.m_attachmentIdToScrollTo = attachment.attachmentId();
+  emit showRoomWidgetRequested(spec);
 }
 
 void ViewContext::editTextMessage(qint64 textMessageId) const {
-  showTextMessageTarget(textMessageId, [](ShowRoomWidgetTarget* target) { target->m_isTextMessageEditRequired = true; });
+  showTextMessageSpec(textMessageId, [](ShowRoomWidgetSpec* spec) { spec->m_isTextMessageEditRequired = true; });
 }
 
 void ViewContext::openDiscussion(qint64 textMessageId, OpenDiscussionPosition position) const {
@@ -148,11 +148,11 @@ void ViewContext::openDiscussion(qint64 textMessageId, OpenDiscussionPosition po
     qCritical() << "Cannot open a discussion for a comment";
     return;
   }
-  ShowRoomWidgetTarget target(textMessage.roomId());
-  target.m_textMessageIdToScrollTo = textMessage.textMessageId();
-  target.m_isOpenDiscussionIfPossibleRequired = true;
-  target.m_positionToOpenDiscussionAt = position;
-  emit showRoomWidgetRequested(target);
+  ShowRoomWidgetSpec spec(textMessage.roomId());
+  spec.m_textMessageIdToScrollTo = textMessage.textMessageId();
+  spec.m_isOpenDiscussionIfPossibleRequired = true;
+  spec.m_positionToOpenDiscussionAt = position;
+  emit showRoomWidgetRequested(spec);
 }
 
 void ViewContext::showFirstUnreadTextMessages() const {

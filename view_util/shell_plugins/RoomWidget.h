@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class ShowRoomWidgetTarget;
+class ShowRoomWidgetSpec;
 class ViewContext;
 
 // The view of one room as the room layouts see it. The real view registers its factory in
@@ -15,7 +15,7 @@ class RoomWidget : public QWidget {
   static RoomWidget* createImpl(qint64 roomId, ViewContext* viewContext, QWidget* parent);
 
   virtual qint64 roomId() const = 0;
-  // Called after the widget was made visible for a request: scrolls to what the target names.
-  virtual void onAfterShow(const ShowRoomWidgetTarget& target) = 0;
+  // Called after the widget was made visible for a request: scrolls to what the request names.
+  virtual void onAfterShow(const ShowRoomWidgetSpec& spec) = 0;
   virtual void scrollToFirstUnreadTextMessage() = 0;
 };

@@ -39,13 +39,13 @@ void CarouselUiSchemeWidget::resizeEvent(QResizeEvent* event) {
   m_carousel->setGeometry(0, 0, width(), height());
 }
 
-void CarouselUiSchemeWidget::onShowRoomWidgetRequested(const ShowRoomWidgetTarget& target) {
+void CarouselUiSchemeWidget::onShowRoomWidgetRequested(const ShowRoomWidgetSpec& spec) {
   WidgetUtil::showRaiseActivate(window());
-  auto* roomWidget = static_cast<RoomWidget*>(findRoomWidget(target.m_roomId));
+  auto* roomWidget = static_cast<RoomWidget*>(findRoomWidget(spec.m_roomId));
   if (roomWidget) {
     m_carousel->setCurrentWidget(roomWidget);
   } else {
-    roomWidget = RoomWidget::createImpl(target.m_roomId, m_viewContext, m_carousel);
+    roomWidget = RoomWidget::createImpl(spec.m_roomId, m_viewContext, m_carousel);
     m_carousel->addWidget(roomWidget);
     // A page after the current one still waits for its deferred removal: jump over it.
     if (m_carousel->nextWidget() == roomWidget) {
@@ -55,7 +55,7 @@ void CarouselUiSchemeWidget::onShowRoomWidgetRequested(const ShowRoomWidgetTarge
     }
     deleteMiddleWidgets();
   }
-  roomWidget->onAfterShow(target);
+  roomWidget->onAfterShow(spec);
 }
 
 void CarouselUiSchemeWidget::deleteMiddleWidgets() {
@@ -85,7 +85,7 @@ void CarouselUiSchemeWidget::onProfileUpdated(const ProfileUpdatedEvent& event) 
     if (QWidget* pane = m_carousel->widgetAt(0)) m_carousel->setCurrentWidget(pane);
     return;
   }
-  onShowRoomWidgetRequested(ShowRoomWidgetTarget(newRoomId));
+  onShowRoomWidgetRequested(ShowRoomWidgetSpec(newRoomId));
 }
 
 }  // namespace ui_scheme_widget_impl

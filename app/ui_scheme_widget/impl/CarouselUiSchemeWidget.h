@@ -4,7 +4,7 @@
 
 class CarouselWidget;
 class ProfileUpdatedEvent;
-class ShowRoomWidgetTarget;
+class ShowRoomWidgetSpec;
 
 namespace ui_scheme_widget_impl {
 
@@ -23,7 +23,7 @@ class CarouselUiSchemeWidget : public UiSchemeWidgetImpl {
  public slots:
   void onProfileUpdated(const ProfileUpdatedEvent& event);
   void onCarouselWidgetCurrentChanged();
-  void onShowRoomWidgetRequested(const ShowRoomWidgetTarget& target);
+  void onShowRoomWidgetRequested(const ShowRoomWidgetSpec& spec);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

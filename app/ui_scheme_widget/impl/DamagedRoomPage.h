@@ -14,7 +14,7 @@ class DamagedRoomPage : public RoomWidget {
   DamagedRoomPage(qint64 roomId, ViewContext* viewContext, QWidget* parent);
 
   qint64 roomId() const override { return m_roomId; }
-  void onAfterShow(const ShowRoomWidgetTarget&) override {}
+  void onAfterShow(const ShowRoomWidgetSpec&) override {}
   void scrollToFirstUnreadTextMessage() override {}
 
   static QString damagedText();

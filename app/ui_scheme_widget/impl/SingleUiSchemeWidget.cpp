@@ -83,11 +83,11 @@ void SingleUiSchemeStackedWidget::onProfileUpdated(const ProfileUpdatedEvent& ev
   if (oldRoomId != newRoomId) showRoomWidget(MainWidgetUiConfig::getFrom(m_viewContext->profile()).currentRoomId());
 }
 
-void SingleUiSchemeStackedWidget::onShowRoomWidgetRequested(const ShowRoomWidgetTarget& target) {
+void SingleUiSchemeStackedWidget::onShowRoomWidgetRequested(const ShowRoomWidgetSpec& spec) {
   WidgetUtil::showRaiseActivate(window());
-  RoomWidget* roomWidget = getOrCreateRoomWidget(target.m_roomId);
+  RoomWidget* roomWidget = getOrCreateRoomWidget(spec.m_roomId);
   setCurrentWidget(roomWidget);
-  roomWidget->onAfterShow(target);
+  roomWidget->onAfterShow(spec);
 }
 
 void SingleUiSchemeStackedWidget::onEngineEvent(const EngineEvent& event) {

@@ -9,7 +9,7 @@
 
 class EngineEvent;
 class ProfileUpdatedEvent;
-class ShowRoomWidgetTarget;
+class ShowRoomWidgetSpec;
 
 namespace ui_scheme_widget_impl {
 
@@ -33,7 +33,7 @@ class SingleUiSchemeStackedWidget : public QStackedWidget {
   void showNoRoom();
   RoomWidget* getOrCreateRoomWidget(qint64 roomId);
   void onProfileUpdated(const ProfileUpdatedEvent& event);
-  void onShowRoomWidgetRequested(const ShowRoomWidgetTarget& target);
+  void onShowRoomWidgetRequested(const ShowRoomWidgetSpec& spec);
   void onEngineEvent(const EngineEvent& event);
 
   const UiSchemeWidget* m_uiSchemeWidget;

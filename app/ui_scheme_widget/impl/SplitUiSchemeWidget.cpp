@@ -93,10 +93,10 @@ RoomWindow* RoomWindowRegistry::findRoomWindowByRoomId(qint64 roomId) const {
   return nullptr;
 }
 
-void RoomWindowRegistry::onShowRoomWidgetRequested(const ShowRoomWidgetTarget& target) {
-  RoomWindow* window = getOrCreateRoomWindow(target.m_roomId);
+void RoomWindowRegistry::onShowRoomWidgetRequested(const ShowRoomWidgetSpec& spec) {
+  RoomWindow* window = getOrCreateRoomWindow(spec.m_roomId);
   WidgetUtil::showRaiseActivate(window);
-  window->roomWidget()->onAfterShow(target);
+  window->roomWidget()->onAfterShow(spec);
 }
 
 void RoomWindowRegistry::onRoomWindowDestroyed(RoomWindow* window) {

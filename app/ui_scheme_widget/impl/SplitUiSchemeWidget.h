@@ -8,7 +8,7 @@
 #include "app/ui_scheme_widget/impl/UiSchemeWidgetImpl.h"
 
 class EngineEvent;
-class ShowRoomWidgetTarget;
+class ShowRoomWidgetSpec;
 
 namespace ui_scheme_widget_impl {
 
@@ -56,7 +56,7 @@ class RoomWindowRegistry : public QObject {
   void onRoomWindowDestroyed(RoomWindow* window);
 
  private:
-  void onShowRoomWidgetRequested(const ShowRoomWidgetTarget& target);
+  void onShowRoomWidgetRequested(const ShowRoomWidgetSpec& spec);
 
   ViewContext* m_viewContext;
   QList<RoomWindow*> m_roomWindows;

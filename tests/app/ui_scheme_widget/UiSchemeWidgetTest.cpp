@@ -51,14 +51,14 @@ void storeUi(const std::function<void(MainWidgetUiConfig&)>& change) {
   config.saveTo(testProfile());
 }
 
-// The bare target of a room and one that names a message to scroll to with all flags.
-ShowRoomWidgetTarget fullTarget(qint64 roomId) {
-  ShowRoomWidgetTarget target(roomId);
-  target.m_textMessageIdToScrollTo = 9001;
-  target.m_textMessageToScrollToVerticalMargin = 12;
-  target.m_isTextMessageToScrollToVerticalMarginFixed = true;
-  target.m_isWindowShakeRequired = true;
-  return target;
+// The bare show request of a room and one that names a message to scroll to with all flags.
+ShowRoomWidgetSpec fullSpec(qint64 roomId) {
+  ShowRoomWidgetSpec spec(roomId);
+  spec.m_textMessageIdToScrollTo = 9001;
+  spec.m_textMessageToScrollToVerticalMargin = 12;
+  spec.m_isTextMessageToScrollToVerticalMarginFixed = true;
+  spec.m_isWindowShakeRequired = true;
+  return spec;
 }
 
 class UiSchemeWidgetTest : public ::testing::Test {
@@ -129,13 +129,13 @@ TEST_F(UiSchemeWidgetTest, EachTypeAnswersItsTypeAndTheContextFallsBackToSingleW
     EXPECT_EQ(room->roomId(), kTeamRoom);
     EXPECT_TRUE(room->isVisible());
     ASSERT_EQ(room->shownFor.size(), 1);
-    EXPECT_EQ(room->shownFor.first(), ShowRoomWidgetTarget(kTeamRoom));
+    EXPECT_EQ(room->shownFor.first(), ShowRoomWidgetSpec(kTeamRoom));
 
-    // The whole target reaches the room widget after it is shown.
-    emit stack->viewContext->showRoomWidgetRequested(fullTarget(kTeamRoom));
+    // The whole show request reaches the room widget after it is shown.
+    emit stack->viewContext->showRoomWidgetRequested(fullSpec(kTeamRoom));
     EXPECT_EQ(shownRoom(kTeamRoom), room) << "the shown room keeps its widget";
     ASSERT_EQ(room->shownFor.size(), 2);
-    EXPECT_EQ(room->shownFor.last(), fullTarget(kTeamRoom));
+    EXPECT_EQ(room->shownFor.last(), fullSpec(kTeamRoom));
 
     delete layout.data();
     nextTurns();
@@ -211,11 +211,11 @@ TEST_F(UiSchemeWidgetTest, SingleShowsARequestAtOnceAndTheRecordedCurrentRoomCha
   auto* stacked = single->splitter()->stackedWidget();
   nextTurns();
 
-  emit stack->viewContext->showRoomWidgetRequested(fullTarget(kSideRoom));
+  emit stack->viewContext->showRoomWidgetRequested(fullSpec(kSideRoom));
   RecordingRoomWidget* side = recording(stacked->currentRoomWidget());
   ASSERT_NE(side, nullptr);
   EXPECT_EQ(side->roomId(), kSideRoom);
-  EXPECT_EQ(side->shownFor, QList<ShowRoomWidgetTarget>{fullTarget(kSideRoom)});
+  EXPECT_EQ(side->shownFor, QList<ShowRoomWidgetSpec>{fullSpec(kSideRoom)});
   EXPECT_EQ(storedUi().currentRoomId(), -1) << "the room list, not the layout, records the current room";
 
   // What the room list does next.
@@ -247,11 +247,11 @@ TEST_F(UiSchemeWidgetTest, SinglePutsAPageInThePlaceOfARoomWhoseViewMeetsADamage
   auto* single = createLayout<SingleUiSchemeWidget>(UiSchemeType::Single);
   auto* stacked = single->splitter()->stackedWidget();
   nextTurns();
-  emit stack->viewContext->showRoomWidgetRequested(ShowRoomWidgetTarget(kTeamRoom));
+  emit stack->viewContext->showRoomWidgetRequested(ShowRoomWidgetSpec(kTeamRoom));
   RecordingRoomWidget* team = recording(stacked->currentRoomWidget());
   ASSERT_NE(team, nullptr);
 
-  emit stack->viewContext->showRoomWidgetRequested(fullTarget(kSideRoom));
+  emit stack->viewContext->showRoomWidgetRequested(fullSpec(kSideRoom));
   auto* page = dynamic_cast<DamagedRoomPage*>(stacked->currentRoomWidget());
   ASSERT_NE(page, nullptr) << "not the room shown before";
   EXPECT_EQ(page->roomId(), kSideRoom);
@@ -270,14 +270,14 @@ TEST_F(UiSchemeWidgetTest, SinglePutsAPageInThePlaceOfARoomWhoseViewMeetsADamage
   EXPECT_EQ(stacked->currentRoomWidget(), page);
   EXPECT_EQ(stacked->count(), pages);
 
-  EXPECT_THROW(emit stack->viewContext->showRoomWidgetRequested(ShowRoomWidgetTarget(kThirdRoom)), DataLayerException);
+  EXPECT_THROW(emit stack->viewContext->showRoomWidgetRequested(ShowRoomWidgetSpec(kThirdRoom)), DataLayerException);
   EXPECT_EQ(stack->viewContext->findRoomWidget(kThirdRoom), nullptr);
   int taken = 0;
   single->setDamageTaker([&taken](const DataLayerException& exception) {
     ++taken;
     return exception.isDatabaseDamaged();
   });
-  EXPECT_THROW(emit stack->viewContext->showRoomWidgetRequested(ShowRoomWidgetTarget(kDamagedToo)),
+  EXPECT_THROW(emit stack->viewContext->showRoomWidgetRequested(ShowRoomWidgetSpec(kDamagedToo)),
                DataLayerException);
   EXPECT_EQ(taken, 1);
   EXPECT_EQ(stack->viewContext->findRoomWidget(kDamagedToo), nullptr);
@@ -497,14 +497,14 @@ TEST_F(UiSchemeWidgetTest, CarouselHoldsTheListAndTheNewestRoom) {
   ASSERT_NE(team, nullptr);
   EXPECT_EQ(carousel->widgets(), (QList<QWidget*>{pane, team}));
   EXPECT_EQ(carousel->currentWidget(), team);
-  EXPECT_EQ(team->shownFor, QList<ShowRoomWidgetTarget>{ShowRoomWidgetTarget(kTeamRoom)});
+  EXPECT_EQ(team->shownFor, QList<ShowRoomWidgetSpec>{ShowRoomWidgetSpec(kTeamRoom)});
 
   // From inside a room to another: the first room's page goes after the deferred deletion.
   QPointer<QWidget> guardedTeam = team;
-  emit stack->viewContext->showRoomWidgetRequested(fullTarget(kSideRoom));
+  emit stack->viewContext->showRoomWidgetRequested(fullSpec(kSideRoom));
   RecordingRoomWidget* side = shownRoom(kSideRoom);
   ASSERT_NE(side, nullptr);
-  EXPECT_EQ(side->shownFor, QList<ShowRoomWidgetTarget>{fullTarget(kSideRoom)});
+  EXPECT_EQ(side->shownFor, QList<ShowRoomWidgetSpec>{fullSpec(kSideRoom)});
   nextTurns();
   EXPECT_TRUE(guardedTeam.isNull());
   EXPECT_EQ(carousel->widgets(), (QList<QWidget*>{pane, side}));
@@ -535,7 +535,7 @@ TEST_F(UiSchemeWidgetTest, CarouselFollowsTheCurrentRoomOfTheProfile) {
   RecordingRoomWidget* third = recording(carousel->currentWidget());
   ASSERT_NE(third, nullptr);
   EXPECT_EQ(third->roomId(), kThirdRoom);
-  EXPECT_EQ(third->shownFor, QList<ShowRoomWidgetTarget>{ShowRoomWidgetTarget(kThirdRoom)});
+  EXPECT_EQ(third->shownFor, QList<ShowRoomWidgetSpec>{ShowRoomWidgetSpec(kThirdRoom)});
   writeScreenshot(stack->mainWindow(), QStringLiteral("ui_scheme_carousel_room"));
 
   // No room any more: back to the room list.

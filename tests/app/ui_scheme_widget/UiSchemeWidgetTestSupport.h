@@ -3,7 +3,7 @@
 // shell's table of views for the time of one test.
 #include <QList>
 
-#include "view_util/ShowRoomWidgetTarget.h"
+#include "view_util/ShowRoomWidgetSpec.h"
 #include "view_util/shell_plugins/NavigationPane.h"
 #include "view_util/shell_plugins/RoomWidget.h"
 #include "view_util/shell_plugins/ShellPlugins.h"
@@ -17,10 +17,10 @@ class RecordingRoomWidget : public RoomWidget {
   }
 
   qint64 roomId() const override { return m_roomId; }
-  void onAfterShow(const ShowRoomWidgetTarget& target) override { shownFor.append(target); }
+  void onAfterShow(const ShowRoomWidgetSpec& spec) override { shownFor.append(spec); }
   void scrollToFirstUnreadTextMessage() override { ++scrollsToFirstUnread; }
 
-  QList<ShowRoomWidgetTarget> shownFor;
+  QList<ShowRoomWidgetSpec> shownFor;
   int scrollsToFirstUnread = 0;
 
  private:

@@ -36,7 +36,7 @@
 #include "url_commands/UrlCommand.h"
 #include "view_util/AppContext.h"
 #include "view_util/NetworkProxyConfig.h"
-#include "view_util/ShowRoomWidgetTarget.h"
+#include "view_util/ShowRoomWidgetSpec.h"
 #include "view_util/ViewContext.h"
 
 namespace shell_test {
@@ -214,7 +214,7 @@ TEST_F(UrlCommandsShellTest, ALoginLinkAsksFirstThenLogsATabInAndOpensTheRoomOnc
   QObject::connect(window->appContext(), &AppContext::mainWidgetCreated, window, [&](ViewContext* viewContext) {
     createdViewContext = viewContext;
     QObject::connect(viewContext, &ViewContext::showRoomWidgetRequested, window,
-                     [&](const ShowRoomWidgetTarget& target) { shownRoomIds.append(target.m_roomId); });
+                     [&](const ShowRoomWidgetSpec& spec) { shownRoomIds.append(spec.m_roomId); });
   });
 
   window->urlCommandProcessor()->process(loginLink(QStringLiteral("Office"), kLinkedRoomId, {true, false, false, false}));

@@ -35,7 +35,7 @@
 #include "support/LogCapture.h"
 #include "support/Screenshot.h"
 #include "tests/view_util/ViewContextFixture.h"
-#include "view_util/ShowRoomWidgetTarget.h"
+#include "view_util/ShowRoomWidgetSpec.h"
 #include "view_util/ViewContext.h"
 #include "views/call_actions/CallAction.h"
 #include "views/call_actions/CallService.h"
@@ -306,7 +306,7 @@ TEST_F(CallsPeerTest, BobAcceptsAliceCallBothTalkInTheRoomAndBobHangsUp) {
   // The chat button shows the call's room and closes alice's window; the call goes on.
   std::vector<qint64> shownRooms;
   QObject::connect(alice->viewContext, &ViewContext::showRoomWidgetRequested, alice->viewContext,
-                   [&](const ShowRoomWidgetTarget& target) { shownRooms.push_back(target.m_roomId); });
+                   [&](const ShowRoomWidgetSpec& spec) { shownRooms.push_back(spec.m_roomId); });
   QTest::mouseClick(aliceActive->findChild<MButton*>("chatButton"), Qt::LeftButton);
   nextTurns();
   EXPECT_EQ(shownRooms, std::vector<qint64>{kSideRoom});

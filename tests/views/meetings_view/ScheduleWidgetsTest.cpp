@@ -17,7 +17,7 @@
 #include "support/LocalFileTrap.h"
 #include "support/Screenshot.h"
 #include "support/ShownText.h"
-#include "view_util/ShowRoomWidgetTarget.h"
+#include "view_util/ShowRoomWidgetSpec.h"
 #include "views/meetings_view/impl/MeetingWidget.h"
 #include "views/meetings_view/impl/MeetingsViewModel.h"
 #include "views/meetings_view/impl/Resources.h"
@@ -207,9 +207,9 @@ TEST_F(ScheduleWidgetsPeerTest, MeetingBoxTellsRoomTimeAndFirstLineAndOpensTheMe
   QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(20, 20));
   ASSERT_EQ(shown.size(), 1);
   const QVariant argument = shown.last().at(0);
-  const auto& target = *static_cast<const ShowRoomWidgetTarget*>(argument.constData());
-  EXPECT_EQ(target.m_roomId, kTeamRoom);
-  EXPECT_EQ(target.m_textMessageIdToScrollTo, posted.textMessageId());
+  const auto& spec = *static_cast<const ShowRoomWidgetSpec*>(argument.constData());
+  EXPECT_EQ(spec.m_roomId, kTeamRoom);
+  EXPECT_EQ(spec.m_textMessageIdToScrollTo, posted.textMessageId());
 }
 
 // The room's name and the message's first line are other users' words: the tool tip shows them as

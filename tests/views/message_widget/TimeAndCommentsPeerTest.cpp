@@ -10,7 +10,7 @@
 #include "model/ModelEvents.h"
 #include "model_types/UnreadTextMessagesSummary.h"
 #include "support/Screenshot.h"
-#include "view_util/ShowRoomWidgetTarget.h"
+#include "view_util/ShowRoomWidgetSpec.h"
 #include "views/message_widget/impl/TextMessageTimeLabel.h"
 #include "views/message_widget/impl/UnreadCommentsIndicatorButton.h"
 #include "views/message_widget/impl/message_actions/MessageActions.h"
@@ -205,7 +205,7 @@ TEST_F(UnreadCommentsPeerTest, TheBadgeCountsUnreadCommentsJumpsToTheNewestAndHi
 
   QList<qint64> jumps;
   QObject::connect(stack->viewContext.data(), &ViewContext::showRoomWidgetRequested, &owner,
-                   [&jumps](const ShowRoomWidgetTarget& target) { jumps.append(target.m_textMessageIdToScrollTo); });
+                   [&jumps](const ShowRoomWidgetSpec& spec) { jumps.append(spec.m_textMessageIdToScrollTo); });
   QTest::mouseClick(badge, Qt::LeftButton, {}, QPoint(2, 2));
   EXPECT_EQ(jumps, QList<qint64>({comments.last()}));
 

@@ -24,7 +24,7 @@
 #include "view_util/CoreActions.h"
 #include "view_util/GeneralConfig.h"
 #include "view_util/MainWidgetUiConfig.h"
-#include "view_util/ShowRoomWidgetTarget.h"
+#include "view_util/ShowRoomWidgetSpec.h"
 #include "view_util/UiSchemeType.h"
 #include "model/CRoom.h"
 #include "model/RoomPool.h"
@@ -117,7 +117,7 @@ class NavigationHistoryPeerTest : public ::testing::Test {
     stack = std::make_unique<view_util_test::ViewContextStack>(peer->serverAddress(), QStringLiteral("alice"));
     ASSERT_TRUE(stack->loginAndSync());
     QObject::connect(stack->viewContext.data(), &ViewContext::showRoomWidgetRequested, stack->viewContext.data(),
-                     [this](const ShowRoomWidgetTarget& target) { shown.append(target); });
+                     [this](const ShowRoomWidgetSpec& spec) { shown.append(spec); });
   }
 
   void TearDown() override {
@@ -162,7 +162,7 @@ class NavigationHistoryPeerTest : public ::testing::Test {
   std::unique_ptr<ProtocolPeer> peer;
   std::unique_ptr<view_util_test::ViewContextStack> stack;
   QList<QPointer<QWidget>> widgets;
-  QList<ShowRoomWidgetTarget> shown;
+  QList<ShowRoomWidgetSpec> shown;
   QList<qint64> teamMessages;
   QList<qint64> sideMessages;
   QList<qint64> thirdMessages;

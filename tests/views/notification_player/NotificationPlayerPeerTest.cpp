@@ -29,7 +29,7 @@
 #include "support/Screenshot.h"
 #include "tests/view_util/ViewContextFixture.h"
 #include "tests/views/notification_player/NotificationTestSupport.h"
-#include "view_util/ShowRoomWidgetTarget.h"
+#include "view_util/ShowRoomWidgetSpec.h"
 #include "views/notification_player/NotificationPlayer.h"
 #include "views/notification_player/impl/NotificationPlayerImpl.h"
 #include "views/notification_player/impl/NotificationWidgets.h"
@@ -129,10 +129,10 @@ class NotificationPlayerPeerTest : public ::testing::Test {
   }
 
   // The room requests of the view context from now on.
-  std::shared_ptr<QList<ShowRoomWidgetTarget>> recordShownRooms() {
-    auto shown = std::make_shared<QList<ShowRoomWidgetTarget>>();
+  std::shared_ptr<QList<ShowRoomWidgetSpec>> recordShownRooms() {
+    auto shown = std::make_shared<QList<ShowRoomWidgetSpec>>();
     QObject::connect(stack->viewContext, &ViewContext::showRoomWidgetRequested, stack->viewContext,
-                     [shown](const ShowRoomWidgetTarget& target) { shown->append(target); });
+                     [shown](const ShowRoomWidgetSpec& spec) { shown->append(spec); });
     return shown;
   }
 
@@ -322,10 +322,10 @@ TEST_F(NotificationPlayerPeerTest, NudgeFollowsTheSettingsOfMyPresenceStatus) {
     EXPECT_EQ(notification_test::shownPopups<NudgeEventReceivedNotificationWidget>(), row.expectedPopups);
     ASSERT_EQ(shown->size(), row.expectedRoomShown ? 1 : 0);
     if (row.expectedRoomShown) {
-      const ShowRoomWidgetTarget target = shown->first();
-      EXPECT_EQ(target.m_roomId, row.roomId);
-      EXPECT_EQ(target.m_isWindowShakeRequired, row.shakeWindow);
-      EXPECT_EQ(target.m_textMessageIdToScrollTo, -1);
+      const ShowRoomWidgetSpec spec = shown->first();
+      EXPECT_EQ(spec.m_roomId, row.roomId);
+      EXPECT_EQ(spec.m_isWindowShakeRequired, row.shakeWindow);
+      EXPECT_EQ(spec.m_textMessageIdToScrollTo, -1);
     }
   }
 }
@@ -506,9 +506,9 @@ TEST_F(NotificationPlayerPeerTest, MessagePopupClosesOnDeletionAndOpensTheMessag
   nextTurns();
   EXPECT_TRUE(guard.isNull());
   ASSERT_EQ(shown->size(), 1);
-  const ShowRoomWidgetTarget target = shown->first();
-  EXPECT_EQ(target.m_roomId, kSideRoom);
-  EXPECT_EQ(target.m_textMessageIdToScrollTo, clicked.textMessageId());
+  const ShowRoomWidgetSpec spec = shown->first();
+  EXPECT_EQ(spec.m_roomId, kSideRoom);
+  EXPECT_EQ(spec.m_textMessageIdToScrollTo, clicked.textMessageId());
 }
 
 TEST_F(NotificationPlayerPeerTest, NudgePopupNamesSenderAndRoomAndStaysEmptyForStrangers) {

@@ -37,7 +37,7 @@
 #include "tests/views/text_message_pane/HistoryPaneTestSupport.h"
 #include "views/text_message_widget/impl/TextMessageBubble.h"
 #include "view_util/MainWidgetUiConfig.h"
-#include "view_util/ShowRoomWidgetTarget.h"
+#include "view_util/ShowRoomWidgetSpec.h"
 #include "view_util/TypingStatusPane.h"
 #include "views/message_editor_view/impl/EditorControls.h"
 #include "views/message_editor/TextMessageEditor.h"
@@ -552,11 +552,11 @@ TEST_F(RoomWidgetPeerTest, ADiscussionClosingInAHiddenTabLeavesTheKeyboardInTheT
   delete tabs;
 }
 
-TEST_F(RoomWidgetPeerTest, AfterShowOpensScrollsOrEditsAsTheTargetAsks) {
+TEST_F(RoomWidgetPeerTest, AfterShowOpensScrollsOrEditsAsTheSpecAsks) {
   seedThreads();
   startAndLogin();
   openRoom();
-  ShowRoomWidgetTarget discussion(kTeamRoom);
+  ShowRoomWidgetSpec discussion(kTeamRoom);
   discussion.m_textMessageIdToScrollTo = kTop;
   discussion.m_isOpenDiscussionIfPossibleRequired = true;
   discussion.m_isTextMessageEditRequired = true;
@@ -565,7 +565,7 @@ TEST_F(RoomWidgetPeerTest, AfterShowOpensScrollsOrEditsAsTheTargetAsks) {
   auto* discussionEditor = carousel()->currentMessenger()->findChild<TextMessageEditorViewImpl*>();
   EXPECT_EQ(discussionEditor->editingTextMessageId(), -1) << "opening a discussion never edits";
 
-  ShowRoomWidgetTarget attachment(kTeamRoom);
+  ShowRoomWidgetSpec attachment(kTeamRoom);
   attachment.m_textMessageIdToScrollTo = kLatest;
   attachment.m_attachmentIdToScrollTo = 77;
   attachment.m_isTextMessageEditRequired = true;
@@ -573,12 +573,12 @@ TEST_F(RoomWidgetPeerTest, AfterShowOpensScrollsOrEditsAsTheTargetAsks) {
   nextTurns();
   EXPECT_EQ(currentParent(), -1);
   auto* roomEditor = carousel()->roomMessenger()->findChild<TextMessageEditorViewImpl*>();
-  EXPECT_EQ(roomEditor->editingTextMessageId(), -1) << "an attachment target never starts editing";
+  EXPECT_EQ(roomEditor->editingTextMessageId(), -1) << "a request for an attachment never starts editing";
 
-  // Editing is for one's own messages: alice writes one and the target asks to edit it.
+  // Editing is for one's own messages: alice writes one and the request asks to edit it.
   const TextMessage own = peer->postTextMessage(kAlice, kTeamRoom, QStringLiteral("mine"));
   ASSERT_TRUE(waitFor([&] { return !stack->engine()->textMessageEngine()->findTextMessageByTextMessageId(own.textMessageId()).isNull(); }));
-  ShowRoomWidgetTarget edit(kTeamRoom);
+  ShowRoomWidgetSpec edit(kTeamRoom);
   edit.m_textMessageIdToScrollTo = own.textMessageId();
   edit.m_isTextMessageEditRequired = true;
   room->onAfterShow(edit);
@@ -603,7 +603,7 @@ TEST_F(RoomWidgetPeerTest, TheKeyboardGivenToTheRoomReachesTheEditorOfThePageSho
   elsewhere.show();
   const auto show = [&] {
     elsewhere.setFocus();
-    room->onAfterShow(ShowRoomWidgetTarget(kTeamRoom));
+    room->onAfterShow(ShowRoomWidgetSpec(kTeamRoom));
     nextTurns();
   };
   const auto closeAWindowOverTheRoom = [&] {

@@ -31,7 +31,7 @@
 #include "support/Screenshot.h"
 #include "tests/views/text_message_pane/HistoryPaneTestSupport.h"
 #include "view_util/MainWidgetUiConfig.h"
-#include "view_util/ShowRoomWidgetTarget.h"
+#include "view_util/ShowRoomWidgetSpec.h"
 #include "view_util/UiSchemeType.h"
 #include "views/search_view_kit/RoomSearchResultsWidget.h"
 #include "views/search_view_kit/SearchViewKitSlots.h"
@@ -98,7 +98,7 @@ class SearchPeerTest : public history_pane_test::HistoryPaneFixture {
     startAndLogin();
     clock = std::make_unique<ManualUtcClock>(UtcClock::nowMillis());
     QObject::connect(stack->viewContext, &ViewContext::showRoomWidgetRequested, stack->viewContext,
-            [this](const ShowRoomWidgetTarget& target) { shown.append(target); });
+            [this](const ShowRoomWidgetSpec& spec) { shown.append(spec); });
   }
 
   void TearDown() override {
@@ -150,7 +150,7 @@ class SearchPeerTest : public history_pane_test::HistoryPaneFixture {
 
   std::unique_ptr<ManualUtcClock> clock;
   QPointer<SearchWidgetImpl> bar;
-  QList<ShowRoomWidgetTarget> shown;
+  QList<ShowRoomWidgetSpec> shown;
 };
 
 TEST_F(SearchPeerTest, HitsAreWalkedNewestToOldestAcrossRoomsWithWrapAround) {

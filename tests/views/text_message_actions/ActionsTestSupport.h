@@ -16,7 +16,7 @@
 #include "model_types/TextMessage.h"
 #include "model_types/UserToRoomRelation.h"
 #include "model_types/UserToRoomRelationProperties.h"
-#include "view_util/ShowRoomWidgetTarget.h"
+#include "view_util/ShowRoomWidgetSpec.h"
 
 namespace message_actions_test {
 
@@ -80,7 +80,7 @@ class ActionsPeerFixture : public ::testing::Test {
   // From now on, the rooms the view context is asked to show go into the list, in order.
   void recordShownRooms(QList<qint64>* rooms) {
     QObject::connect(stack->viewContext.data(), &ViewContext::showRoomWidgetRequested, &owner,
-                     [rooms](const ShowRoomWidgetTarget& target) { rooms->append(target.m_roomId); });
+                     [rooms](const ShowRoomWidgetSpec& spec) { rooms->append(spec.m_roomId); });
   }
 
   // The parent of the actions a test makes.

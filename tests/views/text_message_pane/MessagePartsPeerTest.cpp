@@ -40,7 +40,7 @@
 #include "widgets/mbutton/MButton.h"
 #include "support/Screenshot.h"
 #include "tests/peer/PeerReactions.h"
-#include "view_util/ShowRoomWidgetTarget.h"
+#include "view_util/ShowRoomWidgetSpec.h"
 #include "view_util/ViewContext.h"
 #include "views/emoticons/Emoticon.h"
 #include "views/emoticons/EmoticonList.h"
@@ -184,10 +184,10 @@ class MessagePartsPeerTest : public HistoryPaneFixture {
     }
     return texts;
   }
-  QList<ShowRoomWidgetTarget> requests;
+  QList<ShowRoomWidgetSpec> requests;
   void recordRequests() {
     QObject::connect(stack->viewContext, &ViewContext::showRoomWidgetRequested, stack->viewContext,
-                     [this](const ShowRoomWidgetTarget& target) { requests << target; });
+                     [this](const ShowRoomWidgetSpec& spec) { requests << spec; });
   }
   void seedWithStoredReactions(qint64 id, const TextMessageUserReactions& reactions, qint64 created) {
     TextMessageProperties properties;

@@ -14,7 +14,7 @@ class EmptyRoomWidget final : public RoomWidget {
  public:
   EmptyRoomWidget(qint64 roomId, QWidget* parent) : RoomWidget(parent), m_roomId(roomId) {}
   qint64 roomId() const override { return m_roomId; }
-  void onAfterShow(const ShowRoomWidgetTarget&) override {}
+  void onAfterShow(const ShowRoomWidgetSpec&) override {}
   void scrollToFirstUnreadTextMessage() override {}
 
  private:

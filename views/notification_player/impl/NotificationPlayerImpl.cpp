@@ -20,7 +20,7 @@
 #include "protocol/NetworkMessage.h"
 #include "protocol/NudgeEvent.h"
 #include "view_util/Config.h"
-#include "view_util/ShowRoomWidgetTarget.h"
+#include "view_util/ShowRoomWidgetSpec.h"
 #include "view_util/ViewContext.h"
 #include "views/notification_player/impl/NotificationWidgets.h"
 #include "views/notification_player/impl/NotificationsConfig.h"
@@ -141,9 +141,9 @@ void NotificationPlayerImpl::onNudgeEvent(const NudgeEvent& event) const {
     area->putNotification(new NudgeEventReceivedNotificationWidget(event.senderUserId(), event.roomId(), m_viewContext),
                           popupShowTimeMillis(config), config.notificationCorner());
   }
-  ShowRoomWidgetTarget target(event.roomId());
-  target.m_isWindowShakeRequired = eventConfig.isShakeWindowEnabled();
-  m_viewContext->showRoomWidget(target);
+  ShowRoomWidgetSpec spec(event.roomId());
+  spec.m_isWindowShakeRequired = eventConfig.isShakeWindowEnabled();
+  m_viewContext->showRoomWidget(spec);
 }
 
 bool NotificationPlayerImpl::isNudgeAcceptable(const NudgeEvent& event) const {

@@ -13,7 +13,7 @@
 #include "model/Model.h"
 #include "model/NavigationHistory.h"
 #include "view_util/MainWidgetUiConfig.h"
-#include "view_util/ShowRoomWidgetTarget.h"
+#include "view_util/ShowRoomWidgetSpec.h"
 #include "view_util/ViewContext.h"
 #include "views/room_widget/RoomWidgetRegistration.h"
 #include "views/room_widget/RoomWidgetSlots.h"
@@ -115,21 +115,21 @@ void RoomWidgetImpl::openDiscussion(qint64 discussionTopMessageId, OpenDiscussio
   m_mainTabWidget->textMessengerCarousel()->openDiscussion(discussionTopMessageId, position);
 }
 
-void RoomWidgetImpl::onAfterShow(const ShowRoomWidgetTarget& target) {
+void RoomWidgetImpl::onAfterShow(const ShowRoomWidgetSpec& spec) {
   setFocus(Qt::OtherFocusReason);
-  if (target.m_textMessageIdToScrollTo != -1) {
-    if (target.m_isOpenDiscussionIfPossibleRequired) {
-      openDiscussion(target.m_textMessageIdToScrollTo, target.m_positionToOpenDiscussionAt);
-    } else if (target.m_attachmentIdToScrollTo == -1) {
-      scrollToTextMessage(target.m_textMessageIdToScrollTo, target.m_textMessageTextPosition,
-                          target.m_textMessageToScrollToVerticalMargin,
-                          target.m_isTextMessageToScrollToVerticalMarginFixed);
-      if (target.m_isTextMessageEditRequired) editTextMessage(target.m_textMessageIdToScrollTo);
+  if (spec.m_textMessageIdToScrollTo != -1) {
+    if (spec.m_isOpenDiscussionIfPossibleRequired) {
+      openDiscussion(spec.m_textMessageIdToScrollTo, spec.m_positionToOpenDiscussionAt);
+    } else if (spec.m_attachmentIdToScrollTo == -1) {
+      scrollToTextMessage(spec.m_textMessageIdToScrollTo, spec.m_textMessageTextPosition,
+                          spec.m_textMessageToScrollToVerticalMargin,
+                          spec.m_isTextMessageToScrollToVerticalMarginFixed);
+      if (spec.m_isTextMessageEditRequired) editTextMessage(spec.m_textMessageIdToScrollTo);
     } else {
-      scrollToAttachment(target.m_textMessageIdToScrollTo, target.m_attachmentIdToScrollTo);
+      scrollToAttachment(spec.m_textMessageIdToScrollTo, spec.m_attachmentIdToScrollTo);
     }
   }
-  if (target.m_isWindowShakeRequired) {
+  if (spec.m_isWindowShakeRequired) {
     if (QWidget* window = WidgetUtil::findWindow(this)) {
       WidgetUtil::showRaiseActivate(window);
       WidgetShaker::shake(window);

@@ -13,7 +13,7 @@
 #include "model/TextMessageSearch.h"
 #include "model/TextMessageSearchEngine.h"
 #include "model/TextMessageSearchTypes.h"
-#include "view_util/ShowRoomWidgetTarget.h"
+#include "view_util/ShowRoomWidgetSpec.h"
 #include "view_util/UiSchemeType.h"
 #include "view_util/ViewContext.h"
 #include "views/search_view_kit/impl/SearchUtils.h"
@@ -139,10 +139,10 @@ void SearchHelper::onModelEvent(const ModelEvent& event) {
   if (!m_isStartingRooms) emit searchResultsChanged();
 }
 
-void SearchHelper::onShowRoomWidgetRequested(const ShowRoomWidgetTarget& target) {
-  if (m_searchPhrase.isNull() || target.m_textMessageIdToScrollTo != -1) return;
-  if (target.m_roomId != m_currentRoomId) {
-    TextMessageSearch* search = searchOf(target.m_roomId);
+void SearchHelper::onShowRoomWidgetRequested(const ShowRoomWidgetSpec& spec) {
+  if (m_searchPhrase.isNull() || spec.m_textMessageIdToScrollTo != -1) return;
+  if (spec.m_roomId != m_currentRoomId) {
+    TextMessageSearch* search = searchOf(spec.m_roomId);
     if (!search || search->searchResultsCount() == 0) return;
     moveCurrentTo(search, 0);
     requestCurrentSearchResultShow();

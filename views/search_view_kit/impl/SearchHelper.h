@@ -12,7 +12,7 @@
 
 class GreenTimer;
 class ModelEvent;
-class ShowRoomWidgetTarget;
+class ShowRoomWidgetSpec;
 class TextMessageSearch;
 class ViewContext;
 
@@ -52,7 +52,7 @@ class SearchHelper : public QObject {
   // Towards newer hits.
   void findNext();
   void onModelEvent(const ModelEvent& event);
-  void onShowRoomWidgetRequested(const ShowRoomWidgetTarget& target);
+  void onShowRoomWidgetRequested(const ShowRoomWidgetSpec& spec);
 
  private:
   // Ends the search; the bar hears of it once, whatever the number of rooms.

@@ -230,8 +230,8 @@ void RoomsPileWidget::onProfileUpdated(const ProfileUpdatedEvent& event) {
   }
 }
 
-void RoomsPileWidget::onShowRoomWidgetRequested(const ShowRoomWidgetTarget& target) {
-  storeCurrentRoom(m_viewContext, target.m_roomId);
+void RoomsPileWidget::onShowRoomWidgetRequested(const ShowRoomWidgetSpec& spec) {
+  storeCurrentRoom(m_viewContext, spec.m_roomId);
 }
 
 void RoomsPileWidget::ensureCurrentRoomVisible() {

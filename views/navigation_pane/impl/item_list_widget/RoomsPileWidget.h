@@ -12,7 +12,7 @@ class EngineEvent;
 class GreenTimer;
 class ModelEvent;
 class ProfileUpdatedEvent;
-class ShowRoomWidgetTarget;
+class ShowRoomWidgetSpec;
 
 namespace navigation_pane_impl {
 
@@ -41,7 +41,7 @@ class RoomsPileWidget : public PileWidget {
   void onModelEvent(const ModelEvent& event);
   void onEngineEvent(const EngineEvent& event);
   void onProfileUpdated(const ProfileUpdatedEvent& event);
-  void onShowRoomWidgetRequested(const ShowRoomWidgetTarget& target);
+  void onShowRoomWidgetRequested(const ShowRoomWidgetSpec& spec);
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;

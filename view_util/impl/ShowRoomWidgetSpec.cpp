@@ -1,9 +1,9 @@
-#include "view_util/ShowRoomWidgetTarget.h"
+#include "view_util/ShowRoomWidgetSpec.h"
 
 #include "core/prime/ToStringHelper.h"
 
-QString ShowRoomWidgetTarget::toString() const {
-  ToStringHelper helper(QStringLiteral("ShowRoomWidgetTarget"));
+QString ShowRoomWidgetSpec::toString() const {
+  ToStringHelper helper(QStringLiteral("ShowRoomWidgetSpec"));
   helper.append(QStringLiteral("m_roomId"), m_roomId);
   helper.append(QStringLiteral("m_textMessageIdToScrollTo"), m_textMessageIdToScrollTo);
   helper.append(QStringLiteral("m_attachmentIdToScrollTo"), m_attachmentIdToScrollTo);
@@ -18,7 +18,7 @@ QString ShowRoomWidgetTarget::toString() const {
   return helper.toString();
 }
 
-bool ShowRoomWidgetTarget::operator==(const ShowRoomWidgetTarget& other) const {
+bool ShowRoomWidgetSpec::operator==(const ShowRoomWidgetSpec& other) const {
   return m_roomId == other.m_roomId && m_textMessageIdToScrollTo == other.m_textMessageIdToScrollTo &&
          m_attachmentIdToScrollTo == other.m_attachmentIdToScrollTo &&
          m_textMessageToScrollToVerticalMargin == other.m_textMessageToScrollToVerticalMargin &&

@@ -9,18 +9,18 @@
 
 #include "view_util/OpenDiscussionPosition.h"
 
-class ShowRoomWidgetTarget {
+class ShowRoomWidgetSpec {
  public:
   // No margin was asked for.
   static constexpr qint32 NoVerticalMargin = std::numeric_limits<qint32>::min();
 
   // Only shows the room.
-  explicit ShowRoomWidgetTarget(qint64 roomId) : m_roomId(roomId) {}
+  explicit ShowRoomWidgetSpec(qint64 roomId) : m_roomId(roomId) {}
 
   QString toString() const;
 
-  bool operator==(const ShowRoomWidgetTarget& other) const;
-  bool operator!=(const ShowRoomWidgetTarget& other) const { return !(*this == other); }
+  bool operator==(const ShowRoomWidgetSpec& other) const;
+  bool operator!=(const ShowRoomWidgetSpec& other) const { return !(*this == other); }
 
   qint64 m_roomId;
   // -1: none.
@@ -39,4 +39,4 @@ class ShowRoomWidgetTarget {
   OpenDiscussionPosition m_positionToOpenDiscussionAt = OpenDiscussionPosition::Unchanged;
 };
 
-Q_DECLARE_METATYPE(ShowRoomWidgetTarget)
+Q_DECLARE_METATYPE(ShowRoomWidgetSpec)
