@@ -161,9 +161,10 @@ TEST_F(DiscussionChartCacheTest, BadSnapshotElementsLeaveTheCacheAsItWas) {
     LogCapture log;
     EXPECT_FALSE(cache.fromByteArray(bytesToRead));
     // The reader's own text, alone on its line.
-    if (std::string(name) == "no argument list")
+    if (std::string(name) == "no argument list") {
       EXPECT_TRUE(log.messages(QtCriticalMsg).contains("Cannot create ArgList from QByteArray"))
           << log.messages().join("\n").toStdString();
+    }
     EXPECT_EQ(cache.size(), 1);
     EXPECT_EQ(bytes(cache.discussionChartByRoomId(10)), databaseChart(10));
   }

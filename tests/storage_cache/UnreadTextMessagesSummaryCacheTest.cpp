@@ -406,9 +406,10 @@ TEST_F(UnreadTextMessagesSummaryCacheTest, BadSnapshotElementsLeaveTheCacheAsItW
     LogCapture log;
     EXPECT_FALSE(cache.fromByteArray(bytes));
     // The reader's own text, alone on its line.
-    if (std::string(name) == "no argument list")
+    if (std::string(name) == "no argument list") {
       EXPECT_TRUE(log.messages(QtCriticalMsg).contains("Cannot create ArgList from QByteArray"))
           << log.messages().join("\n").toStdString();
+    }
     EXPECT_EQ(cache.size(), 1);
     EXPECT_EQ(cache.unreadTextMessagesSummaryByUserId(kBob).roomIdToUnreadTextMessageIdsMap(),
               RoomMap({{10, {3, 4}}}));

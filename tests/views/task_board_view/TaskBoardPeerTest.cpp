@@ -332,8 +332,12 @@ TEST_F(TaskBoardPeerTest, ColumnsKeepTheirMinimumWidthAndANarrowWindowScrollsThe
     for (ColumnWidget* column : columns) {
       const bool whole = viewport.contains(inViewport(column));
       // Scrolled to its end, the row shows its last column whole and has its first one out of sight.
-      if (!c.scrolls || column == columns.last()) EXPECT_TRUE(whole) << column->captionLabel()->text().toStdString();
-      if (c.scrolls && column == columns.first()) EXPECT_FALSE(whole);
+      if (!c.scrolls || column == columns.last()) {
+        EXPECT_TRUE(whole) << column->captionLabel()->text().toStdString();
+      }
+      if (c.scrolls && column == columns.first()) {
+        EXPECT_FALSE(whole);
+      }
     }
     StickyNotePile* declined = columns.last()->pile();
     StickyNoteWidget* note = nullptr;
