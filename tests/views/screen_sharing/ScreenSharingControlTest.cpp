@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -14,7 +15,10 @@
 #include "Screenshot.h"
 #include "look/DpiInfo.h"
 #include "media/screen_remote_control/RemoteViewerInputEvent.h"
+#include "platform/window_frame/PlatformWindowFrame.h"
 #include "views/screen_capture/impl/CaptureTargetInfo.h"
+#include "views/screen_sharing_gui/impl/StartupWidget.h"
+#include "views/screen_sharing_gui/impl/ToolBar.h"
 
 namespace screen_sharing_control_test {
 
@@ -268,6 +272,75 @@ TEST_F(ScreenSharingControlTest, MaximiseAndRestoreReturnTheFramedRectangle) {
   m_control->maximizeRestoreAction()->setChecked(false);
   EXPECT_EQ(m_control->frameCaptureRect(), framed);
   EXPECT_EQ(m_control->captureTarget().screenSubRect(), framed);
+}
+
+// Where the window takes the mouse, and where it shows. A screen that shows translucent windows
+// shows only what the frame paints: the mask lets the mouse through the inside while a rectangle
+// is shared, and through all but a ring while maximised. Elsewhere (X11 without a compositing
+// manager) the window is opaque and its mask is what it paints, the rest see-through.
+TEST_F(ScreenSharingControlTest, TheMaskFollowsTheStateAndWithoutTranslucentWindowsWhatIsPainted) {
+  RecordingWindowFrameBackend frames;
+  PlatformWindowFrame::setBackend(&frames);
+  const auto restore = qScopeGuard([] { PlatformWindowFrame::setBackend(nullptr); });
+  for (const bool translucent : {true, false}) {
+    SCOPED_TRACE(translucent ? "translucent windows" : "no translucent windows");
+    frames.setShowsTranslucentWindows(translucent);
+    ScreenSharingControlImpl control(&m_needs, nullptr);
+    control.setGeometry(100, 100, 640, 400);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(control.testAttribute(Qt::WA_TranslucentBackground), translucent);
+    const DpiInfo dpi(&control);
+    const QPoint grip(control.width() / 4, 1);  // in the band, between the markers
+    const QPoint marker(dpi.dipToLogicalX(2) + 1, control.height() / 2);
+    const QPoint toolBar = control.toolBar()->geometry().center();
+    const QRect startup = control.startupWidget()->geometry();
+    const QPoint button = startup.topLeft() + control.startupWidget()->findChild<QWidget*>()->geometry().center();
+    const QPoint inside = control.mapFromGlobal(control.frameCaptureRect().topLeft()) + QPoint(5, 5);
+    const auto takes = [&control](const QPoint& point) { return control.mask().isEmpty() || control.mask().contains(point); };
+
+    // Choosing the area.
+    EXPECT_EQ(control.mask().isEmpty(), translucent);
+    EXPECT_TRUE(takes(toolBar));
+    EXPECT_TRUE(takes(marker));
+    EXPECT_TRUE(takes(button));
+    EXPECT_EQ(takes(grip), translucent);
+    EXPECT_EQ(takes(inside), translucent);
+
+    control.setScreenSharingEnabled(true);
+    EXPECT_TRUE(takes(toolBar));
+    EXPECT_TRUE(takes(marker));
+    EXPECT_EQ(takes(grip), translucent);
+    EXPECT_FALSE(takes(button));
+    EXPECT_FALSE(takes(inside));
+
+    control.setScreenCaptureFrameMaximized(true);
+    QCoreApplication::processEvents();
+    const QRect whole = control.rect();
+    const QRegion ring = QRegion(whole) - QRegion(whole.adjusted(1, 1, -1, -1));
+    EXPECT_TRUE((control.mask() - ring).isEmpty());
+    int ringPixels = 0;
+    int taken = 0;
+    for (const QRect& part : ring) {
+      for (int y = part.top(); y <= part.bottom(); ++y) {
+        for (int x = part.left(); x <= part.right(); ++x) {
+          ++ringPixels;
+          taken += control.mask().contains(QPoint(x, y));
+        }
+      }
+    }
+    // Without translucent windows, the dashes only.
+    if (translucent) {
+      EXPECT_EQ(taken, ringPixels);
+    } else {
+      EXPECT_GT(taken, ringPixels / 2);
+      EXPECT_LT(taken, ringPixels * 3 / 4);
+    }
+    control.setScreenCaptureFrameMaximized(false);
+    control.setScreenSharingEnabled(false);
+    EXPECT_EQ(control.mask().isEmpty(), translucent);
+    EXPECT_EQ(takes(button), true);
+    EXPECT_EQ(takes(inside), translucent);
+  }
 }
 
 }  // namespace screen_sharing_control_test

@@ -2,8 +2,10 @@
 
 #include <QAction>
 #include <QBackingStore>
+#include <QBitmap>
 #include <QBoxLayout>
 #include <QDebug>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
@@ -23,6 +25,7 @@
 #include "views/screen_sharing_gui/impl/ScreenSharingOptionsPage.h"
 #include "views/screen_sharing_gui/impl/StartupWidget.h"
 #include "views/screen_sharing_gui/impl/ToolBar.h"
+#include "views/screen_sharing_gui/impl/Translucency.h"
 #include "widgets/widget_util/WidgetUtil.h"
 
 ScreenSharingControl* ScreenSharingControl::createImpl(ScreenSharingControlNeeds* needs, QWidget* parent) {
@@ -72,7 +75,11 @@ ScreenSharingControlImpl::ScreenSharingControlImpl(ScreenSharingControlNeeds* ne
                  Qt::CustomizeWindowHint | Qt::NoDropShadowWindowHint);
   setAttribute(Qt::WA_MacAlwaysShowToolWindow);
   setAttribute(Qt::WA_NoSystemBackground);
-  setAttribute(Qt::WA_TranslucentBackground);
+  // Where the screen shows no translucent windows, what the frame leaves transparent (its inside,
+  // the band round its border) would cover the area it frames in black: there the window is
+  // opaque and shaped by its mask to what it paints.
+  m_isShapedByMask = !showsTranslucentWindows(this);
+  if (!m_isShapedByMask) setAttribute(Qt::WA_TranslucentBackground);
   winId();
   setAttribute(Qt::WA_MouseTracking);
   setAutoFillBackground(false);
@@ -99,6 +106,11 @@ ScreenSharingControlImpl::ScreenSharingControlImpl(ScreenSharingControlNeeds* ne
   box->setSpacing(0);
   box->addWidget(m_toolBar, 0, Qt::AlignTop);
   box->addWidget(m_startupWidget, 1, Qt::AlignCenter);
+  if (m_isShapedByMask) {
+    // The shape follows the tool bar and the start buttons wherever the layout puts them.
+    m_toolBar->installEventFilter(this);
+    m_startupWidget->installEventFilter(this);
+  }
 
   const QSize minimum = minimumSizeInLogical();
   setMinimumSize(minimum);
@@ -113,6 +125,8 @@ ScreenSharingControlImpl::ScreenSharingControlImpl(ScreenSharingControlNeeds* ne
 }
 
 ScreenSharingControlImpl::~ScreenSharingControlImpl() {
+  // No shape is taken from children on their way out.
+  m_isShapedByMask = false;
   setRemoteControlEnabledForViewer(-1);
   delete m_remoteInputHandler;
   m_remoteInputHandler = nullptr;
@@ -560,15 +574,73 @@ void ScreenSharingControlImpl::resizeEvent(QResizeEvent* event) {
   }
 }
 
+bool ScreenSharingControlImpl::eventFilter(QObject* watched, QEvent* event) {
+  if (m_isShapedByMask && (watched == m_toolBar || watched == m_startupWidget)) {
+    switch (event->type()) {
+      case QEvent::Move:
+      case QEvent::Resize:
+      case QEvent::Show:
+      case QEvent::Hide:
+        updateMask();
+        break;
+      default:
+        break;
+    }
+  }
+  return ScreenSharingControl::eventFilter(watched, event);
+}
+
 void ScreenSharingControlImpl::updateMask() {
+  // Where the mouse reaches the window; empty: everywhere.
+  QRegion mask;
   if (m_isScreenCaptureFrameMaximized) {
     const int ring = DpiInfo(this).dipToLogicalX(1);
-    setMask(QRegion(rect()) - QRegion(rect().adjusted(ring, ring, -ring, -ring)));
+    mask = QRegion(rect()) - QRegion(rect().adjusted(ring, ring, -ring, -ring));
   } else if (m_isScreenSharingEnabled) {
-    setMask(QRegion(rect()) - QRegion(rect().marginsRemoved(screenCaptureFramePaddings())));
-  } else {
-    clearMask();
+    mask = QRegion(rect()) - QRegion(rect().marginsRemoved(screenCaptureFramePaddings()));
   }
+  if (!m_isShapedByMask) {
+    if (mask.isEmpty()) {
+      clearMask();
+    } else {
+      setMask(mask);
+    }
+    return;
+  }
+  if (m_isUpdatingMask) {
+    // A child placed while the window renders itself for its shape: the render draws it there.
+    return;
+  }
+  const QScopedValueRollback<bool> updating(m_isUpdatingMask, true);
+  const QRegion painted = paintedRegion(mask.isEmpty() ? QRegion(rect()) : mask);
+  // An empty mask would be none: the whole window, black. A window that paints nothing (no size
+  // yet) keeps the shape it has.
+  if (!painted.isEmpty()) {
+    setMask(painted);
+  }
+}
+
+QRegion ScreenSharingControlImpl::paintedRegion(const QRegion& within) {
+  // Only the band round the border (up to the dashed line's outer edge) and the children paint
+  // opaque pixels; the inside is shaded at most, and the band's grip is invisible.
+  const DpiInfo dpi(this);
+  const int band = int(std::ceil(dpi.dipToLogicalX(kBorderBandInDip) + dpi.dipToLogicalX(1.0)));
+  QRegion candidates = QRegion(rect()) - QRegion(rect().adjusted(band, band, -band, -band));
+  for (QWidget* child : {static_cast<QWidget*>(m_toolBar), static_cast<QWidget*>(m_startupWidget)}) {
+    if (child && child->isVisibleTo(this)) {
+      candidates += child->geometry();
+    }
+  }
+  candidates &= within;
+  QRegion painted;
+  for (const QRect& part : candidates) {
+    QImage picture(part.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    render(&picture, QPoint(), QRegion(part), QWidget::DrawChildren | QWidget::IgnoreMask);
+    // At least half opaque: fainter pixels would show as dark as the background they miss.
+    painted += QRegion(QBitmap::fromImage(picture.createAlphaMask(Qt::ThresholdAlphaDither))).translated(part.topLeft());
+  }
+  return painted;
 }
 
 void ScreenSharingControlImpl::paintEvent(QPaintEvent*) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QMargins>
 #include <QPointer>
+#include <QRegion>
 
 #include "media/screen_remote_control/RemoteInputHandlerNeeds.h"
 #include "views/screen_sharing_gui/ScreenSharingControl.h"
@@ -86,10 +87,12 @@ class ScreenSharingControlImpl : public ScreenSharingControl {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void updateCaptureRectFromFrameGeometry();
   void updateMask();
+  QRegion paintedRegion(const QRegion& within);
   void updateHoverCursor(const QPoint& localPos);
   void onResize(const QPoint& globalPos);
   QRect boundedByScreen(const QRect& rect) const;
@@ -123,6 +126,11 @@ class ScreenSharingControlImpl : public ScreenSharingControl {
   bool m_isResizing = false;
   // Set while a refused switch-on is taken back, so that the action's own signal is not followed.
   bool m_isRevertingSharingAction = false;
+  // On a screen that shows no translucent windows (X11 without a compositing manager) the window
+  // is opaque and its shape is what it paints: its border and its controls, the rest see-through.
+  bool m_isShapedByMask = false;
+  // Set while the window renders itself for its shape, which may place its children.
+  bool m_isUpdatingMask = false;
 };
 
 }  // namespace screen_sharing_gui_impl
