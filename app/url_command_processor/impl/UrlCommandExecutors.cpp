@@ -297,34 +297,6 @@ const QString& overlongPassword() {
   return tr.text();
 }
 
-const QString& profileGone() {
-  static const Tr tr({.de = "Der Raum des Links wurde nicht geöffnet: Das Profil „%1“ wurde geschlossen oder gelöscht.",
-                      .en = "The link's room was not opened: the profile “%1” was closed or deleted.",
-                      .es = "La sala del enlace no se ha abierto: el perfil «%1» se cerró o se eliminó.",
-                      .fr = "Le salon du lien n'a pas été ouvert : le profil « %1 » a été fermé ou supprimé.",
-                      .hu = "A hivatkozás szobája nem nyílt meg: a(z) „%1” profilt bezárták vagy törölték.",
-                      .ro = "Camera linkului nu a fost deschisă: profilul „%1” a fost închis sau șters.",
-                      .ru = "Комната из ссылки не открыта: профиль «%1» был закрыт или удалён.",
-                      .tr = "Bağlantıdaki oda açılmadı: “%1” profili kapatıldı veya silindi.",
-                      .uk = "Кімнату з посилання не відкрито: профіль «%1» було закрито або видалено.",
-                      .zh = "未打开链接中的房间：配置文件“%1”已关闭或已删除。"});
-  return tr.text();
-}
-
-const QString& roomNotFound() {
-  static const Tr tr({.de = "Der Raum %1, den der Link nennt, wurde im Profil „%2“ nicht gefunden.",
-                      .en = "The room %1 that the link names was not found in the profile “%2”.",
-                      .es = "La sala %1 que indica el enlace no se encontró en el perfil «%2».",
-                      .fr = "Le salon %1 indiqué par le lien est introuvable dans le profil « %2 ».",
-                      .hu = "A hivatkozásban megadott %1 szoba nem található a(z) „%2” profilban.",
-                      .ro = "Camera %1 indicată de link nu a fost găsită în profilul „%2”.",
-                      .ru = "Комната %1, указанная в ссылке, не найдена в профиле «%2».",
-                      .tr = "Bağlantının belirttiği %1 odası “%2” profilinde bulunamadı.",
-                      .uk = "Кімнату %1, указану в посиланні, не знайдено в профілі «%2».",
-                      .zh = "在配置文件“%2”中找不到链接指定的房间 %1。"});
-  return tr.text();
-}
-
 const QString& unknownAction() {
   static const Tr tr({.de = "Der Link wurde nicht verwendet: Seine Aktion „%1“ kennt dieser Client nicht. Es wurde nichts geändert.",
                       .en = "The link was not used: its action “%1” is not one this client knows. Nothing was changed.",
@@ -460,14 +432,6 @@ QString UrlCommandConfirmation::overlongLoginValueText(const UserLoginSettings& 
   return QString();
 }
 
-QString UrlCommandConfirmation::profileGoneText(const QString& profileName) {
-  return profileGone().arg(shownName(profileName));
-}
-
-QString UrlCommandConfirmation::roomNotFoundText(qint64 roomId, const QString& profileName) {
-  return roomNotFound().arg(QString::number(roomId), shownName(profileName));
-}
-
 QString UrlCommandConfirmation::unknownActionText(const QString& action) {
   return unknownAction().arg(shownName(action));
 }
@@ -521,14 +485,7 @@ LoginUrlCommandExecutor::LoginUrlCommandExecutor(AppContext* appContext, const L
   m_timeoutTimer->setInterval(kLoginUrlCommandTimeoutMs);
   connect(m_timeoutTimer, &GreenTimer::timeout, this, [this] {
     qWarning() << "LoginUrlCommandExecutor timeout";
-    if (m_state == State::WaitingForRoom && m_viewContext) {
-      finishWithMessage(UrlCommandConfirmation::roomNotFoundText(m_command.roomIdToOpen(), m_profileName));
-    } else if (!m_profile || m_state == State::WaitingForRoom) {
-      finishWithMessage(UrlCommandConfirmation::profileGoneText(m_profileName));
-    } else {
-      // No main widget came: the login did not succeed, and the login form says why.
-      setState(State::Finished);
-    }
+    setState(State::Finished);
   });
 }
 
@@ -560,9 +517,8 @@ void LoginUrlCommandExecutor::setState(State state) {
         finishWithMessage(refusedProfileNameTextFor(m_command.userLoginSettings(), m_command.profileName()));
         return;
       }
-      m_profileName = m_profile->profileName();
       AppContext* appContext = m_appContext;
-      const QString profileName = m_profileName;
+      const QString profileName = m_profile->profileName();
       QTimer::singleShot(0, appContext, [appContext, profileName] { appContext->login(profileName); });
       setState(m_command.roomIdToOpen() != -1 ? State::WaitingForMainWidget : State::Finished);
       return;
@@ -591,7 +547,7 @@ QMessageBox* LoginUrlCommandExecutor::finishWithMessage(const QString& text) {
 
 void LoginUrlCommandExecutor::onMainWidgetCreated(ViewContext* viewContext) {
   if (!m_profile) {
-    finishWithMessage(UrlCommandConfirmation::profileGoneText(m_profileName));
+    setState(State::Finished);
     return;
   }
   if (viewContext->profile() != m_profile) return;
@@ -602,7 +558,7 @@ void LoginUrlCommandExecutor::onMainWidgetCreated(ViewContext* viewContext) {
 
 void LoginUrlCommandExecutor::handleOpenRoomId() {
   if (!m_viewContext) {
-    finishWithMessage(UrlCommandConfirmation::profileGoneText(m_profileName));
+    setState(State::Finished);
     return;
   }
   const qint64 roomId = m_command.roomIdToOpen();

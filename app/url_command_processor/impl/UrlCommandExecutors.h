@@ -25,16 +25,14 @@ class UrlCommandConfirmation {
   // only for "Yes" (closing the box is "Cancel").
   static QMessageBox* ask(AppContext* appContext, const QString& text, QObject* context, std::function<void(bool)> onAnswer);
 
-  // Why a link was not carried out, or not to its end: a window-modal box over the main window
-  // that deletes itself once closed.
+  // Why a link was not carried out: a window-modal box over the main window that deletes itself
+  // once closed.
   static QMessageBox* tell(AppContext* appContext, const QString& text);
   static QString refusedProfileNameText(const QString& profileName);
   // Why a link is not used whose server host, user name or password is longer than the login form
   // accepts, so that no value a user could not type there reaches the settings or the name of a
   // profile. Null when each fits.
   static QString overlongLoginValueText(const UserLoginSettings& login);
-  static QString profileGoneText(const QString& profileName);
-  static QString roomNotFoundText(qint64 roomId, const QString& profileName);
   // Why a link is not used whose action is none of the client's (the action is shown cut).
   static QString unknownActionText(const QString& action);
 };
@@ -90,8 +88,6 @@ class LoginUrlCommandExecutor : public QObject {
   LoginUrlCommand m_command;
   State m_state = State::Idle;
   QPointer<Profile> m_profile;
-  // For the messages once the profile may be gone.
-  QString m_profileName;
   QPointer<ViewContext> m_viewContext;
   GreenTimer* m_timeoutTimer;
   bool m_isAsking = false;

@@ -52,7 +52,7 @@ QMessageBox* linkQuestion() {
   return nullptr;
 }
 
-// The box that tells why a link was not carried out, or not to its end.
+// The box that tells why a link was not carried out.
 QMessageBox* linkMessage() {
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     if (widget->objectName() == QLatin1String("UrlCommandMessage") && widget->isVisible())
@@ -191,7 +191,9 @@ class UrlCommandsShellTest : public ShellFixture {
   // widget is there, and the link waits for its room.
   ViewContext* logInThroughALinkWithRoom(qint64 roomId) {
     QPointer<ViewContext> created;
-    QObject::connect(window->appContext(), &AppContext::mainWidgetCreated, window,
+    // The watch ends with the call: later main widgets are not written into a frame gone.
+    QObject watch;
+    QObject::connect(window->appContext(), &AppContext::mainWidgetCreated, &watch,
                      [&](ViewContext* viewContext) { created = viewContext; });
     window->urlCommandProcessor()->process(loginLink(QStringLiteral("Office"), roomId, {}));
     if (QMessageBox* question = linkQuestion()) QTest::mouseClick(buttonOf(question, TrCommon::yes()), Qt::LeftButton);
@@ -671,46 +673,139 @@ TEST_F(UrlCommandsShellTest, AProfileGoneWhileTheQuestionWasOpenEndsTheLinkInWor
   }
 }
 
-// A room that never comes within the link's two minutes, or a profile that goes while the link
-// waits for it to log in, ends the link with a word of why the room did not open.
-TEST_F(UrlCommandsShellTest, ALinkWhoseRoomOrProfileIsMissingWhenItsTimeIsUpSaysSo) {
+// The windows on the screen besides the main window: what a time-out that shows nothing leaves
+// as it was.
+QList<QWidget*> shownWindows(QWidget* mainWindow) {
+  QList<QWidget*> shown;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget != mainWindow && widget->isVisible()) shown.append(widget);
+  }
+  return shown;
+}
+
+// A link's room that never comes within its two minutes, its profile gone before its main widget
+// came, or its main widget gone before the room came: the link ends with one warning line at its
+// time-out, or without a word at the next main widget, and shows nothing. The profile keeps what
+// the link wrote, and the room is not opened.
+TEST_F(UrlCommandsShellTest, ALinkWhoseRoomOrProfileIsMissingEndsWithTheTimeoutWarningAndShowsNothing) {
   openMainWindow();
   constexpr qint64 kMissingRoomId = 9999;
-  ViewContext* viewContext = logInThroughALinkWithRoom(kMissingRoomId);
-  ASSERT_NE(viewContext, nullptr);
-  ASSERT_TRUE(waitUntil([&] {
-    return !viewContext->model()->engine()->roomEngine()->findRoomByRoomId(kLinkedRoomId).isNull();
-  }, 20'000)) << "the synchronisation has brought the rooms the server has";
-  EXPECT_EQ(linkMessage(), nullptr);
-  {
-    ManualUtcClock clock(QDateTime::currentMSecsSinceEpoch());
-    clock.advance(120'000);
-    GreenTimerContext::instanceForCurrentThread()->onService();
-  }
-  nextTurns();
-  QMessageBox* message = linkMessage();
-  ASSERT_NE(message, nullptr);
-  EXPECT_EQ(message->text(), QStringLiteral("The room 9999 that the link names was not found in the profile “Office”."));
-  writeScreenshot(message, QStringLiteral("url-command-room-not-found"));
-  closeLinkMessage();
+  const QString timeout = QStringLiteral("LoginUrlCommandExecutor timeout");
+  QList<qint64> shownRoomIds;
+  QObject::connect(window->appContext(), &AppContext::mainWidgetCreated, window, [&](ViewContext* viewContext) {
+    QObject::connect(viewContext, &ViewContext::showRoomWidgetRequested, window,
+                     [&](const ShowRoomWidgetTarget& target) { shownRoomIds.append(target.m_roomId); });
+  });
+  const auto timeIsUp = [&] {
+    nextTurns();
+    const QList<QWidget*> before = shownWindows(window);
+    {
+      ManualUtcClock clock(QDateTime::currentMSecsSinceEpoch());
+      clock.advance(120'000);
+      GreenTimerContext::instanceForCurrentThread()->onService();
+    }
+    nextTurns();
+    EXPECT_EQ(shownWindows(window), before) << "the time-out shows nothing";
+    EXPECT_TRUE(linkBoxes().isEmpty());
+  };
+  // The login the link wrote, and whether the tab is open (the user may have closed it since).
+  const auto keepsTheLinksLogin = [&](const QString& profileName, const QString& user, bool isActive) {
+    Profile* profile = config->findProfile(profileName);
+    ASSERT_NE(profile, nullptr) << profileName.toStdString();
+    const LoginConfig login = LoginConfig::getFrom(profile);
+    EXPECT_EQ(login.queldaServerHost(), peer->serverAddress().host());
+    EXPECT_EQ(login.queldaServerPort(), peer->serverAddress().port());
+    EXPECT_EQ(login.userName(), user);
+    EXPECT_EQ(login.password(), kAlicePassword);
+    EXPECT_EQ(profile->isActive(), isActive);
+  };
+  const auto sayYesToALinkWithRoom = [&](const QString& profileName, const QString& user, qint64 roomId) {
+    window->urlCommandProcessor()->process(loginLink(profileName, roomId, {}, user));
+    QMessageBox* question = linkQuestion();
+    ASSERT_NE(question, nullptr);
+    QTest::mouseClick(buttonOf(question, TrCommon::yes()), Qt::LeftButton);
+    nextTurns();
+  };
 
-  // A second link for a room, whose profile is deleted before it logs in.
-  window->urlCommandProcessor()->process(loginLink(QStringLiteral("Spare"), kLinkedRoomId, {}, QStringLiteral("bob")));
-  QTest::mouseClick(buttonOf(linkQuestion(), TrCommon::yes()), Qt::LeftButton);
-  nextTurns();
-  ASSERT_NE(config->findProfile(QStringLiteral("Spare")), nullptr);
-  config->deleteProfile(QStringLiteral("Spare"));
-  nextTurns();
+  // The room never comes to the main widget the link logged in.
   {
-    ManualUtcClock clock(QDateTime::currentMSecsSinceEpoch());
-    clock.advance(120'000);
-    GreenTimerContext::instanceForCurrentThread()->onService();
+    ViewContext* viewContext = logInThroughALinkWithRoom(kMissingRoomId);
+    ASSERT_NE(viewContext, nullptr);
+    ASSERT_TRUE(waitUntil([&] {
+      return !viewContext->model()->engine()->roomEngine()->findRoomByRoomId(kLinkedRoomId).isNull();
+    }, 20'000)) << "the synchronisation has brought the rooms the server has";
+    LogCapture log;
+    timeIsUp();
+    EXPECT_EQ(log.messages(QtWarningMsg).filter(timeout), QStringList{timeout});
+    EXPECT_FALSE(shownRoomIds.contains(kMissingRoomId));
+    keepsTheLinksLogin(QStringLiteral("Office"), QStringLiteral("alice"), true);
+
+    // A link for the profile whose main widget is there already waits for a new one, which never
+    // comes; a link without a room ends at once.
+    log.clear();
+    sayYesToALinkWithRoom(QStringLiteral("Office"), QStringLiteral("alice"), kLinkedRoomId);
+    sayYesToALinkWithRoom(QStringLiteral("Office"), QStringLiteral("alice"), -1);
+    timeIsUp();
+    EXPECT_EQ(log.messages(QtWarningMsg).filter(timeout), QStringList{timeout}) << "one line: the link with a room";
+    EXPECT_FALSE(shownRoomIds.contains(kLinkedRoomId));
   }
-  nextTurns();
-  message = linkMessage();
-  ASSERT_NE(message, nullptr);
-  EXPECT_EQ(message->text(), QStringLiteral("The link's room was not opened: the profile “Spare” was closed or deleted."));
-  closeLinkMessage();
+
+  // A profile deleted while its link waits for its main widget, until a main widget of another
+  // profile comes: the link ends there, without a word.
+  {
+    // A tab that stays when Office's is closed.
+    config->getOrCreateProfile(QStringLiteral("Home"));
+    nextTurns();
+    QPointer<ViewContext> created;
+    QObject watch;
+    QObject::connect(window->appContext(), &AppContext::mainWidgetCreated, &watch,
+                     [&](ViewContext* viewContext) { created = viewContext; });
+    LogCapture log;
+    sayYesToALinkWithRoom(QStringLiteral("Spare"), QStringLiteral("bob"), kLinkedRoomId);
+    config->deleteProfile(QStringLiteral("Spare"));
+    nextTurns();
+    // Office's tab closed, and a link that logs it in again for a room that never comes.
+    config->findProfile(QStringLiteral("Office"))->setActive(false);
+    nextTurns();
+    ASSERT_EQ(tabTexts(), QStringList{QStringLiteral("Home")});
+    sayYesToALinkWithRoom(QStringLiteral("Office"), QStringLiteral("alice"), kMissingRoomId);
+    ASSERT_TRUE(waitUntil([&] { return created && created->profile() == config->findProfile(QStringLiteral("Office")); },
+                          20'000));
+    nextTurns();
+    EXPECT_TRUE(linkBoxes().isEmpty()) << "the link of the deleted profile ended without a word";
+    EXPECT_TRUE(log.messages(QtWarningMsg).filter(timeout).isEmpty());
+
+    // The main widget goes before the room comes.
+    config->findProfile(QStringLiteral("Office"))->setActive(false);
+    ASSERT_TRUE(waitUntil([&] { return created.isNull(); }));
+    timeIsUp();
+    EXPECT_EQ(log.messages(QtWarningMsg).filter(timeout), QStringList{timeout})
+        << "one line: the link whose main widget went; the other had ended";
+    EXPECT_FALSE(shownRoomIds.contains(kMissingRoomId));
+    EXPECT_FALSE(shownRoomIds.contains(kLinkedRoomId));
+    keepsTheLinksLogin(QStringLiteral("Office"), QStringLiteral("alice"), false);
+  }
+
+  // No main widget comes within two minutes (the server knows no such user), with the profile
+  // kept or deleted meanwhile.
+  for (const bool isDeleted : {false, true}) {
+    SCOPED_TRACE(isDeleted ? "deleted" : "kept");
+    // Each of another account, so that the link makes a profile of its own.
+    const QString profileName = isDeleted ? QStringLiteral("Gone") : QStringLiteral("Spare");
+    const QString user = isDeleted ? QStringLiteral("carol") : QStringLiteral("bob");
+    LogCapture log;
+    sayYesToALinkWithRoom(profileName, user, kLinkedRoomId);
+    ASSERT_NE(config->findProfile(profileName), nullptr);
+    if (isDeleted) config->deleteProfile(profileName);
+    timeIsUp();
+    EXPECT_EQ(log.messages(QtWarningMsg).filter(timeout), QStringList{timeout});
+    if (isDeleted) {
+      EXPECT_EQ(config->findProfile(profileName), nullptr);
+    } else {
+      keepsTheLinksLogin(profileName, user, true);
+    }
+  }
+  EXPECT_FALSE(shownRoomIds.contains(kLinkedRoomId));
 }
 
 // A second start of the client with a link hands it to the first instance and exits 0; the first
