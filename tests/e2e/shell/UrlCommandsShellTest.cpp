@@ -694,7 +694,7 @@ TEST_F(UrlCommandsShellTest, ALinkWhoseRoomOrProfileIsMissingEndsWithTheTimeoutW
   QList<qint64> shownRoomIds;
   QObject::connect(window->appContext(), &AppContext::mainWidgetCreated, window, [&](ViewContext* viewContext) {
     QObject::connect(viewContext, &ViewContext::showRoomWidgetRequested, window,
-                     [&](const ShowRoomWidgetTarget& target) { shownRoomIds.append(target.m_roomId); });
+                     [&](const ShowRoomWidgetSpec& spec) { shownRoomIds.append(spec.m_roomId); });
   });
   const auto timeIsUp = [&] {
     nextTurns();
