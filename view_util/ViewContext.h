@@ -53,7 +53,7 @@ class ViewContext : public QObject {
   MenuMaker* menuMaker() const { return m_menuMaker; }
 
   // --- Navigation: each looks its entities up first; a missing one is logged, nothing emitted ---
-  void showRoomWidget(const ShowRoomWidgetSpec& spec) const;
+  void showRoomWidget(const ShowRoomWidgetSpec& roomToShow) const;
   void showRoom(qint64 roomId) const;
   void showTextMessageInRoom(qint64 textMessageId) const;
   void showTextMessageInRoomWithVerticalMargin(qint64 textMessageId, int verticalMargin, bool isFixed) const;
@@ -119,7 +119,7 @@ class ViewContext : public QObject {
   // Shows the message's room scrolled to the message, with what adjust() adds; nothing, logged,
   // when the message is not stored.
   template <typename Adjust>
-  void showTextMessageSpec(qint64 textMessageId, Adjust adjust) const;
+  void showTextMessageWith(qint64 textMessageId, Adjust adjust) const;
 
   Profile* m_profile;
   Model* m_model;

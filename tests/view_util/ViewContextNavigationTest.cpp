@@ -36,7 +36,7 @@ class SignalLog {
  public:
   explicit SignalLog(const ViewContext* viewContext) {
     QObject::connect(viewContext, &ViewContext::showRoomWidgetRequested, viewContext,
-                     [this](const ShowRoomWidgetSpec& spec) { entries.append(shown(spec)); });
+                     [this](const ShowRoomWidgetSpec& roomToShow) { entries.append(shown(roomToShow)); });
     QObject::connect(viewContext, &ViewContext::showFirstUnreadTextMessageInRoomRequested, viewContext,
                      [this](qint64 roomId) { entries.append(firstUnread(roomId)); });
     QObject::connect(viewContext, &ViewContext::replyToTextMessageRequested, viewContext,
@@ -52,7 +52,7 @@ class SignalLog {
     });
   }
 
-  static QString shown(const ShowRoomWidgetSpec& spec) { return QStringLiteral("show ") + spec.toString(); }
+  static QString shown(const ShowRoomWidgetSpec& roomToShow) { return QStringLiteral("show ") + roomToShow.toString(); }
   static QString firstUnread(qint64 roomId) { return QStringLiteral("first unread %1").arg(roomId); }
 
   QStringList entries;
@@ -93,9 +93,9 @@ class ViewContextNavigationTest : public ::testing::Test {
   ViewContext* viewContext() const { return stack->viewContext; }
 
   static ShowRoomWidgetSpec scrolledTo(qint64 roomId, qint64 textMessageId) {
-    ShowRoomWidgetSpec spec(roomId);
-    spec.m_textMessageIdToScrollTo = textMessageId;
-    return spec;
+    ShowRoomWidgetSpec roomToShow(roomId);
+    roomToShow.m_textMessageIdToScrollTo = textMessageId;
+    return roomToShow;
   }
 
   PeerAuthorityTrust authorityTrust{PeerCertificates::forTestRun().authorityCertificate()};

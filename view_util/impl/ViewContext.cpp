@@ -71,7 +71,7 @@ void ViewContext::init(CoreActions* coreActions, MenuMaker* menuMaker) {
 
 // --- Navigation ---
 
-void ViewContext::showRoomWidget(const ShowRoomWidgetSpec& spec) const { emit showRoomWidgetRequested(spec); }
+void ViewContext::showRoomWidget(const ShowRoomWidgetSpec& roomToShow) const { emit showRoomWidgetRequested(roomToShow); }
 
 void ViewContext::showRoom(qint64 roomId) const {
   if (m_model->engine()->roomEngine()->findRoomByRoomId(roomId).isNull()) {
@@ -89,31 +89,31 @@ TextMessage ViewContext::findTextMessageOrLog(qint64 textMessageId) const {
 }
 
 template <typename Adjust>
-void ViewContext::showTextMessageSpec(qint64 textMessageId, Adjust adjust) const {
+void ViewContext::showTextMessageWith(qint64 textMessageId, Adjust adjust) const {
   const TextMessage textMessage = findTextMessageOrLog(textMessageId);
   if (textMessage.isNull())
     return;
-  ShowRoomWidgetSpec spec(textMessage.roomId());
-  spec.m_textMessageIdToScrollTo = textMessage.textMessageId();
-  adjust(&spec);
-  emit showRoomWidgetRequested(spec);
+  ShowRoomWidgetSpec roomToShow(textMessage.roomId());
+  roomToShow.m_textMessageIdToScrollTo = textMessage.textMessageId();
+  adjust(&roomToShow);
+  emit showRoomWidgetRequested(roomToShow);
 }
 
 void ViewContext::showTextMessageInRoom(qint64 textMessageId) const {
-  showTextMessageSpec(textMessageId, [](ShowRoomWidgetSpec*) {});
+  showTextMessageWith(textMessageId, [](ShowRoomWidgetSpec*) {});
 }
 
 void ViewContext::showTextMessageInRoomWithVerticalMargin(qint64 textMessageId, int verticalMargin,
                                                           bool isFixed) const {
-  showTextMessageSpec(textMessageId, [&](ShowRoomWidgetSpec* spec) {
-    spec->m_textMessageToScrollToVerticalMargin = verticalMargin;
-    spec->m_isTextMessageToScrollToVerticalMarginFixed = isFixed;
+  showTextMessageWith(textMessageId, [&](ShowRoomWidgetSpec* roomToShow) {
+    roomToShow->m_textMessageToScrollToVerticalMargin = verticalMargin;
+    roomToShow->m_isTextMessageToScrollToVerticalMarginFixed = isFixed;
   });
 }
 
 void ViewContext::showTextMessageInRoomWithTextPosition(qint64 textMessageId, int textPosition) const {
-  showTextMessageSpec(textMessageId,
-                      [&](ShowRoomWidgetSpec* spec) { spec->m_textMessageTextPosition = textPosition; });
+  showTextMessageWith(textMessageId,
+                      [&](ShowRoomWidgetSpec* roomToShow) { roomToShow->m_textMessageTextPosition = textPosition; });
 }
 
 void ViewContext::showAttachmentInRoom(qint64 textMessageId, qint64 attachmentId) const {
@@ -130,14 +130,14 @@ void ViewContext::showAttachmentInRoom(qint64 textMessageId, qint64 attachmentId
                 << " in TextMessage with m_textMessageId=" << textMessage.textMessageId();
     return;
   }
-  ShowRoomWidgetSpec spec(textMessage.roomId());
-  spec.m_textMessageIdToScrollTo = textMessage.textMessageId();
-  spec.m_attachmentIdToScrollTo = attachment.attachmentId();
-  emit showRoomWidgetRequested(spec);
+  ShowRoomWidgetSpec roomToShow(textMessage.roomId());
+  roomToShow.m_textMessageIdToScrollTo = textMessage.textMessageId();
+  roomToShow.m_attachmentIdToScrollTo = attachment.attachmentId();
+  emit showRoomWidgetRequested(roomToShow);
 }
 
 void ViewContext::editTextMessage(qint64 textMessageId) const {
-  showTextMessageSpec(textMessageId, [](ShowRoomWidgetSpec* spec) { spec->m_isTextMessageEditRequired = true; });
+  showTextMessageWith(textMessageId, [](ShowRoomWidgetSpec* roomToShow) { roomToShow->m_isTextMessageEditRequired = true; });
 }
 
 void ViewContext::openDiscussion(qint64 textMessageId, OpenDiscussionPosition position) const {
@@ -148,11 +148,11 @@ void ViewContext::openDiscussion(qint64 textMessageId, OpenDiscussionPosition po
     qCritical() << "Cannot open a discussion for a comment";
     return;
   }
-  ShowRoomWidgetSpec spec(textMessage.roomId());
-  spec.m_textMessageIdToScrollTo = textMessage.textMessageId();
-  spec.m_isOpenDiscussionIfPossibleRequired = true;
-  spec.m_positionToOpenDiscussionAt = position;
-  emit showRoomWidgetRequested(spec);
+  ShowRoomWidgetSpec roomToShow(textMessage.roomId());
+  roomToShow.m_textMessageIdToScrollTo = textMessage.textMessageId();
+  roomToShow.m_isOpenDiscussionIfPossibleRequired = true;
+  roomToShow.m_positionToOpenDiscussionAt = position;
+  emit showRoomWidgetRequested(roomToShow);
 }
 
 void ViewContext::showFirstUnreadTextMessages() const {

@@ -16,6 +16,6 @@ class RoomWidget : public QWidget {
 
   virtual qint64 roomId() const = 0;
   // Called after the widget was made visible for a request: scrolls to what the request names.
-  virtual void onAfterShow(const ShowRoomWidgetSpec& spec) = 0;
+  virtual void onAfterShow(const ShowRoomWidgetSpec& roomToShow) = 0;
   virtual void scrollToFirstUnreadTextMessage() = 0;
 };

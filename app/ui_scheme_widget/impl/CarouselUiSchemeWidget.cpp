@@ -39,13 +39,13 @@ void CarouselUiSchemeWidget::resizeEvent(QResizeEvent* event) {
   m_carousel->setGeometry(0, 0, width(), height());
 }
 
-void CarouselUiSchemeWidget::onShowRoomWidgetRequested(const ShowRoomWidgetSpec& spec) {
+void CarouselUiSchemeWidget::onShowRoomWidgetRequested(const ShowRoomWidgetSpec& roomToShow) {
   WidgetUtil::showRaiseActivate(window());
-  auto* roomWidget = static_cast<RoomWidget*>(findRoomWidget(spec.m_roomId));
+  auto* roomWidget = static_cast<RoomWidget*>(findRoomWidget(roomToShow.m_roomId));
   if (roomWidget) {
     m_carousel->setCurrentWidget(roomWidget);
   } else {
-    roomWidget = RoomWidget::createImpl(spec.m_roomId, m_viewContext, m_carousel);
+    roomWidget = RoomWidget::createImpl(roomToShow.m_roomId, m_viewContext, m_carousel);
     m_carousel->addWidget(roomWidget);
     // A page after the current one still waits for its deferred removal: jump over it.
     if (m_carousel->nextWidget() == roomWidget) {
@@ -55,7 +55,7 @@ void CarouselUiSchemeWidget::onShowRoomWidgetRequested(const ShowRoomWidgetSpec&
     }
     deleteMiddleWidgets();
   }
-  roomWidget->onAfterShow(spec);
+  roomWidget->onAfterShow(roomToShow);
 }
 
 void CarouselUiSchemeWidget::deleteMiddleWidgets() {

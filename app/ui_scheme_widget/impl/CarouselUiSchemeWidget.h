@@ -23,7 +23,7 @@ class CarouselUiSchemeWidget : public UiSchemeWidgetImpl {
  public slots:
   void onProfileUpdated(const ProfileUpdatedEvent& event);
   void onCarouselWidgetCurrentChanged();
-  void onShowRoomWidgetRequested(const ShowRoomWidgetSpec& spec);
+  void onShowRoomWidgetRequested(const ShowRoomWidgetSpec& roomToShow);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

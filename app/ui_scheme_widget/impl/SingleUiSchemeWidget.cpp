@@ -83,11 +83,11 @@ void SingleUiSchemeStackedWidget::onProfileUpdated(const ProfileUpdatedEvent& ev
   if (oldRoomId != newRoomId) showRoomWidget(MainWidgetUiConfig::getFrom(m_viewContext->profile()).currentRoomId());
 }
 
-void SingleUiSchemeStackedWidget::onShowRoomWidgetRequested(const ShowRoomWidgetSpec& spec) {
+void SingleUiSchemeStackedWidget::onShowRoomWidgetRequested(const ShowRoomWidgetSpec& roomToShow) {
   WidgetUtil::showRaiseActivate(window());
-  RoomWidget* roomWidget = getOrCreateRoomWidget(spec.m_roomId);
+  RoomWidget* roomWidget = getOrCreateRoomWidget(roomToShow.m_roomId);
   setCurrentWidget(roomWidget);
-  roomWidget->onAfterShow(spec);
+  roomWidget->onAfterShow(roomToShow);
 }
 
 void SingleUiSchemeStackedWidget::onEngineEvent(const EngineEvent& event) {

@@ -33,7 +33,7 @@ class SingleUiSchemeStackedWidget : public QStackedWidget {
   void showNoRoom();
   RoomWidget* getOrCreateRoomWidget(qint64 roomId);
   void onProfileUpdated(const ProfileUpdatedEvent& event);
-  void onShowRoomWidgetRequested(const ShowRoomWidgetSpec& spec);
+  void onShowRoomWidgetRequested(const ShowRoomWidgetSpec& roomToShow);
   void onEngineEvent(const EngineEvent& event);
 
   const UiSchemeWidget* m_uiSchemeWidget;

@@ -93,10 +93,10 @@ RoomWindow* RoomWindowRegistry::findRoomWindowByRoomId(qint64 roomId) const {
   return nullptr;
 }
 
-void RoomWindowRegistry::onShowRoomWidgetRequested(const ShowRoomWidgetSpec& spec) {
-  RoomWindow* window = getOrCreateRoomWindow(spec.m_roomId);
+void RoomWindowRegistry::onShowRoomWidgetRequested(const ShowRoomWidgetSpec& roomToShow) {
+  RoomWindow* window = getOrCreateRoomWindow(roomToShow.m_roomId);
   WidgetUtil::showRaiseActivate(window);
-  window->roomWidget()->onAfterShow(spec);
+  window->roomWidget()->onAfterShow(roomToShow);
 }
 
 void RoomWindowRegistry::onRoomWindowDestroyed(RoomWindow* window) {

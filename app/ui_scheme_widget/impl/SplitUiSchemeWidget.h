@@ -56,7 +56,7 @@ class RoomWindowRegistry : public QObject {
   void onRoomWindowDestroyed(RoomWindow* window);
 
  private:
-  void onShowRoomWidgetRequested(const ShowRoomWidgetSpec& spec);
+  void onShowRoomWidgetRequested(const ShowRoomWidgetSpec& roomToShow);
 
   ViewContext* m_viewContext;
   QList<RoomWindow*> m_roomWindows;

@@ -52,13 +52,13 @@ void storeUi(const std::function<void(MainWidgetUiConfig&)>& change) {
 }
 
 // The bare show request of a room and one that names a message to scroll to with all flags.
-ShowRoomWidgetSpec fullSpec(qint64 roomId) {
-  ShowRoomWidgetSpec spec(roomId);
-  spec.m_textMessageIdToScrollTo = 9001;
-  spec.m_textMessageToScrollToVerticalMargin = 12;
-  spec.m_isTextMessageToScrollToVerticalMarginFixed = true;
-  spec.m_isWindowShakeRequired = true;
-  return spec;
+ShowRoomWidgetSpec fullRoomToShow(qint64 roomId) {
+  ShowRoomWidgetSpec roomToShow(roomId);
+  roomToShow.m_textMessageIdToScrollTo = 9001;
+  roomToShow.m_textMessageToScrollToVerticalMargin = 12;
+  roomToShow.m_isTextMessageToScrollToVerticalMarginFixed = true;
+  roomToShow.m_isWindowShakeRequired = true;
+  return roomToShow;
 }
 
 class UiSchemeWidgetTest : public ::testing::Test {
@@ -132,10 +132,10 @@ TEST_F(UiSchemeWidgetTest, EachTypeAnswersItsTypeAndTheContextFallsBackToSingleW
     EXPECT_EQ(room->shownFor.first(), ShowRoomWidgetSpec(kTeamRoom));
 
     // The whole show request reaches the room widget after it is shown.
-    emit stack->viewContext->showRoomWidgetRequested(fullSpec(kTeamRoom));
+    emit stack->viewContext->showRoomWidgetRequested(fullRoomToShow(kTeamRoom));
     EXPECT_EQ(shownRoom(kTeamRoom), room) << "the shown room keeps its widget";
     ASSERT_EQ(room->shownFor.size(), 2);
-    EXPECT_EQ(room->shownFor.last(), fullSpec(kTeamRoom));
+    EXPECT_EQ(room->shownFor.last(), fullRoomToShow(kTeamRoom));
 
     delete layout.data();
     nextTurns();
@@ -211,11 +211,11 @@ TEST_F(UiSchemeWidgetTest, SingleShowsARequestAtOnceAndTheRecordedCurrentRoomCha
   auto* stacked = single->splitter()->stackedWidget();
   nextTurns();
 
-  emit stack->viewContext->showRoomWidgetRequested(fullSpec(kSideRoom));
+  emit stack->viewContext->showRoomWidgetRequested(fullRoomToShow(kSideRoom));
   RecordingRoomWidget* side = recording(stacked->currentRoomWidget());
   ASSERT_NE(side, nullptr);
   EXPECT_EQ(side->roomId(), kSideRoom);
-  EXPECT_EQ(side->shownFor, QList<ShowRoomWidgetSpec>{fullSpec(kSideRoom)});
+  EXPECT_EQ(side->shownFor, QList<ShowRoomWidgetSpec>{fullRoomToShow(kSideRoom)});
   EXPECT_EQ(storedUi().currentRoomId(), -1) << "the room list, not the layout, records the current room";
 
   // What the room list does next.
@@ -251,7 +251,7 @@ TEST_F(UiSchemeWidgetTest, SinglePutsAPageInThePlaceOfARoomWhoseViewMeetsADamage
   RecordingRoomWidget* team = recording(stacked->currentRoomWidget());
   ASSERT_NE(team, nullptr);
 
-  emit stack->viewContext->showRoomWidgetRequested(fullSpec(kSideRoom));
+  emit stack->viewContext->showRoomWidgetRequested(fullRoomToShow(kSideRoom));
   auto* page = dynamic_cast<DamagedRoomPage*>(stacked->currentRoomWidget());
   ASSERT_NE(page, nullptr) << "not the room shown before";
   EXPECT_EQ(page->roomId(), kSideRoom);
@@ -501,10 +501,10 @@ TEST_F(UiSchemeWidgetTest, CarouselHoldsTheListAndTheNewestRoom) {
 
   // From inside a room to another: the first room's page goes after the deferred deletion.
   QPointer<QWidget> guardedTeam = team;
-  emit stack->viewContext->showRoomWidgetRequested(fullSpec(kSideRoom));
+  emit stack->viewContext->showRoomWidgetRequested(fullRoomToShow(kSideRoom));
   RecordingRoomWidget* side = shownRoom(kSideRoom);
   ASSERT_NE(side, nullptr);
-  EXPECT_EQ(side->shownFor, QList<ShowRoomWidgetSpec>{fullSpec(kSideRoom)});
+  EXPECT_EQ(side->shownFor, QList<ShowRoomWidgetSpec>{fullRoomToShow(kSideRoom)});
   nextTurns();
   EXPECT_TRUE(guardedTeam.isNull());
   EXPECT_EQ(carousel->widgets(), (QList<QWidget*>{pane, side}));

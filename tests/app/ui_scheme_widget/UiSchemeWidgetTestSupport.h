@@ -17,7 +17,7 @@ class RecordingRoomWidget : public RoomWidget {
   }
 
   qint64 roomId() const override { return m_roomId; }
-  void onAfterShow(const ShowRoomWidgetSpec& spec) override { shownFor.append(spec); }
+  void onAfterShow(const ShowRoomWidgetSpec& roomToShow) override { shownFor.append(roomToShow); }
   void scrollToFirstUnreadTextMessage() override { ++scrollsToFirstUnread; }
 
   QList<ShowRoomWidgetSpec> shownFor;

@@ -216,7 +216,7 @@ TEST_F(UrlCommandsShellTest, ALoginLinkAsksFirstThenLogsATabInAndOpensTheRoomOnc
   QObject::connect(window->appContext(), &AppContext::mainWidgetCreated, window, [&](ViewContext* viewContext) {
     createdViewContext = viewContext;
     QObject::connect(viewContext, &ViewContext::showRoomWidgetRequested, window,
-                     [&](const ShowRoomWidgetSpec& spec) { shownRoomIds.append(spec.m_roomId); });
+                     [&](const ShowRoomWidgetSpec& roomToShow) { shownRoomIds.append(roomToShow.m_roomId); });
   });
 
   window->urlCommandProcessor()->process(loginLink(QStringLiteral("Office"), kLinkedRoomId, {true, false, false, false}));
@@ -694,7 +694,7 @@ TEST_F(UrlCommandsShellTest, ALinkWhoseRoomOrProfileIsMissingEndsWithTheTimeoutW
   QList<qint64> shownRoomIds;
   QObject::connect(window->appContext(), &AppContext::mainWidgetCreated, window, [&](ViewContext* viewContext) {
     QObject::connect(viewContext, &ViewContext::showRoomWidgetRequested, window,
-                     [&](const ShowRoomWidgetSpec& spec) { shownRoomIds.append(spec.m_roomId); });
+                     [&](const ShowRoomWidgetSpec& roomToShow) { shownRoomIds.append(roomToShow.m_roomId); });
   });
   const auto timeIsUp = [&] {
     nextTurns();

@@ -306,7 +306,7 @@ TEST_F(CallsPeerTest, BobAcceptsAliceCallBothTalkInTheRoomAndBobHangsUp) {
   // The chat button shows the call's room and closes alice's window; the call goes on.
   std::vector<qint64> shownRooms;
   QObject::connect(alice->viewContext, &ViewContext::showRoomWidgetRequested, alice->viewContext,
-                   [&](const ShowRoomWidgetSpec& spec) { shownRooms.push_back(spec.m_roomId); });
+                   [&](const ShowRoomWidgetSpec& roomToShow) { shownRooms.push_back(roomToShow.m_roomId); });
   QTest::mouseClick(aliceActive->findChild<MButton*>("chatButton"), Qt::LeftButton);
   nextTurns();
   EXPECT_EQ(shownRooms, std::vector<qint64>{kSideRoom});

@@ -207,9 +207,9 @@ TEST_F(ScheduleWidgetsPeerTest, MeetingBoxTellsRoomTimeAndFirstLineAndOpensTheMe
   QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(20, 20));
   ASSERT_EQ(shown.size(), 1);
   const QVariant argument = shown.last().at(0);
-  const auto& spec = *static_cast<const ShowRoomWidgetSpec*>(argument.constData());
-  EXPECT_EQ(spec.m_roomId, kTeamRoom);
-  EXPECT_EQ(spec.m_textMessageIdToScrollTo, posted.textMessageId());
+  const auto& roomToShow = *static_cast<const ShowRoomWidgetSpec*>(argument.constData());
+  EXPECT_EQ(roomToShow.m_roomId, kTeamRoom);
+  EXPECT_EQ(roomToShow.m_textMessageIdToScrollTo, posted.textMessageId());
 }
 
 // The room's name and the message's first line are other users' words: the tool tip shows them as

@@ -205,7 +205,7 @@ TEST_F(UnreadCommentsPeerTest, TheBadgeCountsUnreadCommentsJumpsToTheNewestAndHi
 
   QList<qint64> jumps;
   QObject::connect(stack->viewContext.data(), &ViewContext::showRoomWidgetRequested, &owner,
-                   [&jumps](const ShowRoomWidgetSpec& spec) { jumps.append(spec.m_textMessageIdToScrollTo); });
+                   [&jumps](const ShowRoomWidgetSpec& roomToShow) { jumps.append(roomToShow.m_textMessageIdToScrollTo); });
   QTest::mouseClick(badge, Qt::LeftButton, {}, QPoint(2, 2));
   EXPECT_EQ(jumps, QList<qint64>({comments.last()}));
 

@@ -117,7 +117,7 @@ class NavigationHistoryPeerTest : public ::testing::Test {
     stack = std::make_unique<view_util_test::ViewContextStack>(peer->serverAddress(), QStringLiteral("alice"));
     ASSERT_TRUE(stack->loginAndSync());
     QObject::connect(stack->viewContext.data(), &ViewContext::showRoomWidgetRequested, stack->viewContext.data(),
-                     [this](const ShowRoomWidgetSpec& spec) { shown.append(spec); });
+                     [this](const ShowRoomWidgetSpec& roomToShow) { shown.append(roomToShow); });
   }
 
   void TearDown() override {

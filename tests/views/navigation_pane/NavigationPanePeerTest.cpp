@@ -342,7 +342,7 @@ TEST_F(NavigationPanePeerTest, ChoosingARoomShowsItAndHighlightsItAsCurrent) {
   createPane(240 + DpiInfo(stack->mainWidget()).dipToLogicalY(60));
   QList<qint64> showRequests;
   QObject::connect(stack->viewContext.data(), &ViewContext::showRoomWidgetRequested, pane.data(),
-                   [&](const ShowRoomWidgetSpec& spec) { showRequests.append(spec.m_roomId); });
+                   [&](const ShowRoomWidgetSpec& roomToShow) { showRequests.append(roomToShow.m_roomId); });
   RoomItemWidget* side = roomWidget(kSideRoom);
   ASSERT_NE(side, nullptr);
   const QColor black(0, 0, 0);
@@ -390,7 +390,7 @@ TEST_F(NavigationPanePeerTest, InTheSplitModeARoomOpensOnReleaseAndThePaneDrawsI
   createPane();
   QList<qint64> showRequests;
   QObject::connect(stack->viewContext.data(), &ViewContext::showRoomWidgetRequested, pane.data(),
-                   [&](const ShowRoomWidgetSpec& spec) { showRequests.append(spec.m_roomId); });
+                   [&](const ShowRoomWidgetSpec& roomToShow) { showRequests.append(roomToShow.m_roomId); });
   RoomItemWidget* team = roomWidget(kTeamRoom);
   ASSERT_NE(team, nullptr);
   QTest::mousePress(team, Qt::LeftButton, {}, team->rect().center());

@@ -132,7 +132,7 @@ class NotificationPlayerPeerTest : public ::testing::Test {
   std::shared_ptr<QList<ShowRoomWidgetSpec>> recordShownRooms() {
     auto shown = std::make_shared<QList<ShowRoomWidgetSpec>>();
     QObject::connect(stack->viewContext, &ViewContext::showRoomWidgetRequested, stack->viewContext,
-                     [shown](const ShowRoomWidgetSpec& spec) { shown->append(spec); });
+                     [shown](const ShowRoomWidgetSpec& roomToShow) { shown->append(roomToShow); });
     return shown;
   }
 
@@ -322,10 +322,10 @@ TEST_F(NotificationPlayerPeerTest, NudgeFollowsTheSettingsOfMyPresenceStatus) {
     EXPECT_EQ(notification_test::shownPopups<NudgeEventReceivedNotificationWidget>(), row.expectedPopups);
     ASSERT_EQ(shown->size(), row.expectedRoomShown ? 1 : 0);
     if (row.expectedRoomShown) {
-      const ShowRoomWidgetSpec spec = shown->first();
-      EXPECT_EQ(spec.m_roomId, row.roomId);
-      EXPECT_EQ(spec.m_isWindowShakeRequired, row.shakeWindow);
-      EXPECT_EQ(spec.m_textMessageIdToScrollTo, -1);
+      const ShowRoomWidgetSpec roomToShow = shown->first();
+      EXPECT_EQ(roomToShow.m_roomId, row.roomId);
+      EXPECT_EQ(roomToShow.m_isWindowShakeRequired, row.shakeWindow);
+      EXPECT_EQ(roomToShow.m_textMessageIdToScrollTo, -1);
     }
   }
 }
@@ -506,9 +506,9 @@ TEST_F(NotificationPlayerPeerTest, MessagePopupClosesOnDeletionAndOpensTheMessag
   nextTurns();
   EXPECT_TRUE(guard.isNull());
   ASSERT_EQ(shown->size(), 1);
-  const ShowRoomWidgetSpec spec = shown->first();
-  EXPECT_EQ(spec.m_roomId, kSideRoom);
-  EXPECT_EQ(spec.m_textMessageIdToScrollTo, clicked.textMessageId());
+  const ShowRoomWidgetSpec roomToShow = shown->first();
+  EXPECT_EQ(roomToShow.m_roomId, kSideRoom);
+  EXPECT_EQ(roomToShow.m_textMessageIdToScrollTo, clicked.textMessageId());
 }
 
 TEST_F(NotificationPlayerPeerTest, NudgePopupNamesSenderAndRoomAndStaysEmptyForStrangers) {

@@ -98,7 +98,7 @@ class SearchPeerTest : public history_pane_test::HistoryPaneFixture {
     startAndLogin();
     clock = std::make_unique<ManualUtcClock>(UtcClock::nowMillis());
     QObject::connect(stack->viewContext, &ViewContext::showRoomWidgetRequested, stack->viewContext,
-            [this](const ShowRoomWidgetSpec& spec) { shown.append(spec); });
+            [this](const ShowRoomWidgetSpec& roomToShow) { shown.append(roomToShow); });
   }
 
   void TearDown() override {

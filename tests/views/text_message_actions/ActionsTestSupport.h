@@ -80,7 +80,7 @@ class ActionsPeerFixture : public ::testing::Test {
   // From now on, the rooms the view context is asked to show go into the list, in order.
   void recordShownRooms(QList<qint64>* rooms) {
     QObject::connect(stack->viewContext.data(), &ViewContext::showRoomWidgetRequested, &owner,
-                     [rooms](const ShowRoomWidgetSpec& spec) { rooms->append(spec.m_roomId); });
+                     [rooms](const ShowRoomWidgetSpec& roomToShow) { rooms->append(roomToShow.m_roomId); });
   }
 
   // The parent of the actions a test makes.

@@ -187,7 +187,7 @@ class MessagePartsPeerTest : public HistoryPaneFixture {
   QList<ShowRoomWidgetSpec> requests;
   void recordRequests() {
     QObject::connect(stack->viewContext, &ViewContext::showRoomWidgetRequested, stack->viewContext,
-                     [this](const ShowRoomWidgetSpec& spec) { requests << spec; });
+                     [this](const ShowRoomWidgetSpec& roomToShow) { requests << roomToShow; });
   }
   void seedWithStoredReactions(qint64 id, const TextMessageUserReactions& reactions, qint64 created) {
     TextMessageProperties properties;

@@ -141,9 +141,9 @@ void NotificationPlayerImpl::onNudgeEvent(const NudgeEvent& event) const {
     area->putNotification(new NudgeEventReceivedNotificationWidget(event.senderUserId(), event.roomId(), m_viewContext),
                           popupShowTimeMillis(config), config.notificationCorner());
   }
-  ShowRoomWidgetSpec spec(event.roomId());
-  spec.m_isWindowShakeRequired = eventConfig.isShakeWindowEnabled();
-  m_viewContext->showRoomWidget(spec);
+  ShowRoomWidgetSpec roomToShow(event.roomId());
+  roomToShow.m_isWindowShakeRequired = eventConfig.isShakeWindowEnabled();
+  m_viewContext->showRoomWidget(roomToShow);
 }
 
 bool NotificationPlayerImpl::isNudgeAcceptable(const NudgeEvent& event) const {

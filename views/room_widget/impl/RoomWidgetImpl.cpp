@@ -115,21 +115,21 @@ void RoomWidgetImpl::openDiscussion(qint64 discussionTopMessageId, OpenDiscussio
   m_mainTabWidget->textMessengerCarousel()->openDiscussion(discussionTopMessageId, position);
 }
 
-void RoomWidgetImpl::onAfterShow(const ShowRoomWidgetSpec& spec) {
+void RoomWidgetImpl::onAfterShow(const ShowRoomWidgetSpec& roomToShow) {
   setFocus(Qt::OtherFocusReason);
-  if (spec.m_textMessageIdToScrollTo != -1) {
-    if (spec.m_isOpenDiscussionIfPossibleRequired) {
-      openDiscussion(spec.m_textMessageIdToScrollTo, spec.m_positionToOpenDiscussionAt);
-    } else if (spec.m_attachmentIdToScrollTo == -1) {
-      scrollToTextMessage(spec.m_textMessageIdToScrollTo, spec.m_textMessageTextPosition,
-                          spec.m_textMessageToScrollToVerticalMargin,
-                          spec.m_isTextMessageToScrollToVerticalMarginFixed);
-      if (spec.m_isTextMessageEditRequired) editTextMessage(spec.m_textMessageIdToScrollTo);
+  if (roomToShow.m_textMessageIdToScrollTo != -1) {
+    if (roomToShow.m_isOpenDiscussionIfPossibleRequired) {
+      openDiscussion(roomToShow.m_textMessageIdToScrollTo, roomToShow.m_positionToOpenDiscussionAt);
+    } else if (roomToShow.m_attachmentIdToScrollTo == -1) {
+      scrollToTextMessage(roomToShow.m_textMessageIdToScrollTo, roomToShow.m_textMessageTextPosition,
+                          roomToShow.m_textMessageToScrollToVerticalMargin,
+                          roomToShow.m_isTextMessageToScrollToVerticalMarginFixed);
+      if (roomToShow.m_isTextMessageEditRequired) editTextMessage(roomToShow.m_textMessageIdToScrollTo);
     } else {
-      scrollToAttachment(spec.m_textMessageIdToScrollTo, spec.m_attachmentIdToScrollTo);
+      scrollToAttachment(roomToShow.m_textMessageIdToScrollTo, roomToShow.m_attachmentIdToScrollTo);
     }
   }
-  if (spec.m_isWindowShakeRequired) {
+  if (roomToShow.m_isWindowShakeRequired) {
     if (QWidget* window = WidgetUtil::findWindow(this)) {
       WidgetUtil::showRaiseActivate(window);
       WidgetShaker::shake(window);

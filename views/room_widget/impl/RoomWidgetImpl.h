@@ -49,7 +49,7 @@ class RoomWidgetImpl : public RoomWidget {
   ~RoomWidgetImpl() override;
 
   qint64 roomId() const override { return m_roomId; }
-  void onAfterShow(const ShowRoomWidgetSpec& spec) override;
+  void onAfterShow(const ShowRoomWidgetSpec& roomToShow) override;
 
   ViewContext* viewContext() const { return m_viewContext; }
   SplitterWidget* splitter() const { return m_splitter; }

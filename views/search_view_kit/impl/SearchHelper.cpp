@@ -139,10 +139,10 @@ void SearchHelper::onModelEvent(const ModelEvent& event) {
   if (!m_isStartingRooms) emit searchResultsChanged();
 }
 
-void SearchHelper::onShowRoomWidgetRequested(const ShowRoomWidgetSpec& spec) {
-  if (m_searchPhrase.isNull() || spec.m_textMessageIdToScrollTo != -1) return;
-  if (spec.m_roomId != m_currentRoomId) {
-    TextMessageSearch* search = searchOf(spec.m_roomId);
+void SearchHelper::onShowRoomWidgetRequested(const ShowRoomWidgetSpec& roomToShow) {
+  if (m_searchPhrase.isNull() || roomToShow.m_textMessageIdToScrollTo != -1) return;
+  if (roomToShow.m_roomId != m_currentRoomId) {
+    TextMessageSearch* search = searchOf(roomToShow.m_roomId);
     if (!search || search->searchResultsCount() == 0) return;
     moveCurrentTo(search, 0);
     requestCurrentSearchResultShow();

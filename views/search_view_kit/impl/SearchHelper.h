@@ -52,7 +52,7 @@ class SearchHelper : public QObject {
   // Towards newer hits.
   void findNext();
   void onModelEvent(const ModelEvent& event);
-  void onShowRoomWidgetRequested(const ShowRoomWidgetSpec& spec);
+  void onShowRoomWidgetRequested(const ShowRoomWidgetSpec& roomToShow);
 
  private:
   // Ends the search; the bar hears of it once, whatever the number of rooms.

@@ -230,8 +230,8 @@ void RoomsPileWidget::onProfileUpdated(const ProfileUpdatedEvent& event) {
   }
 }
 
-void RoomsPileWidget::onShowRoomWidgetRequested(const ShowRoomWidgetSpec& spec) {
-  storeCurrentRoom(m_viewContext, spec.m_roomId);
+void RoomsPileWidget::onShowRoomWidgetRequested(const ShowRoomWidgetSpec& roomToShow) {
+  storeCurrentRoom(m_viewContext, roomToShow.m_roomId);
 }
 
 void RoomsPileWidget::ensureCurrentRoomVisible() {

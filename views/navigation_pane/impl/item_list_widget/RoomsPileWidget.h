@@ -41,7 +41,7 @@ class RoomsPileWidget : public PileWidget {
   void onModelEvent(const ModelEvent& event);
   void onEngineEvent(const EngineEvent& event);
   void onProfileUpdated(const ProfileUpdatedEvent& event);
-  void onShowRoomWidgetRequested(const ShowRoomWidgetSpec& spec);
+  void onShowRoomWidgetRequested(const ShowRoomWidgetSpec& roomToShow);
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
